@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class TextAlignment { Left, Center, Right };
+
+/// Text in the node's colour, anchored at its centre. Every setter brings the content size up to date
+/// through `updateContent`. Any bytes draw without harm.
+class Label : public Node {
+public:
+    static Ref<Label> createWithTTF(const std::string& text, const std::string& fontFile, float size);
+
+    Label();
+
+    // Each is false, and changes nothing, when the font cannot be loaded.
+    bool setTTF(const std::string& fontFile, float size);
+    bool setBitmapFont(const std::string& fntFile, Vec2 imageOffset = {});
+    bool setSystemFont(const std::string& name, float size);
+    bool isSystemFont() const;
+
+    float getFontSize() const;
+    void setFontSize(float size);
+
+    const std::string& getString() const;
+    virtual void setString(const std::string& text);
+
+    TextAlignment getAlignment() const;
+    void setAlignment(TextAlignment alignment);
+    /// Lines wrap at blanks beyond this width; 0 for no limit.
+    float getMaxLineWidth() const;
+    void setMaxLineWidth(float width);
+    float getLineHeight() const;
+    void setLineHeight(float height);
+
+    /// The unscaled width of the text on one line, in the label's font.
+    float measureWidth(const std::string& text) const;
+
+    /// Lays the text out anew, through `alignText`.
+    virtual void updateContent();
+
+protected:
+    /// Breaks the lines, aligns them and sets the content size.
+    virtual void alignText();
+
+    // For overrides of the two above: these start no new layout.
+    void storeString(std::string text);
+    void storeMaxLineWidth(float width);
+};
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Singleton.h"
+#include "engine/graphics/Texture.h"
+
+namespace engine {
+
+struct SpriteFrame {
+    Ref<Texture> texture;
+    Rect pixels;  ///< From the picture's top-left corner.
+    Size size;    ///< Points.
+};
+
+/// The named frames of sprite sheets.
+class SpriteFrameCache : public Singleton<SpriteFrameCache> {
+public:
+    void addSpriteFramesWithFile(const std::string& plist, const std::string& picture);
+
+    /// Null, without a log line, when there is no such frame.
+    const SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+};
+
+}  // namespace engine
