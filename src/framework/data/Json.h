@@ -13,6 +13,10 @@ namespace marevane::json {
 /// Comments are allowed. Null when the text is malformed or nested too deeply.
 Json::Value parse(std::string_view text);
 
+/// For the game's own files: whatever was read before the first fault. It takes deeper nesting than
+/// `parse`, so that nothing which `parse` accepted can make a save that holds it unreadable.
+Json::Value parseLeniently(std::string_view text);
+
 /// Compact, members in key order, ending in a newline.
 std::string write(const Json::Value& value);
 
@@ -25,6 +29,10 @@ const Json::Value& member(const Json::Value& object, std::string_view key, std::
 }
 bool has(const Json::Value& object, std::string_view key);
 
+/// For writing into: the member, replaced by an empty object or array when it is anything else.
+Json::Value& objectAt(Json::Value& object, const char* key);
+Json::Value& arrayAt(Json::Value& object, const char* key);
+
 /// The value itself when it is an array, else an empty array; for loops and `size`.
 const Json::Value& elements(const Json::Value& array);
 const Json::Value& element(const Json::Value& array, unsigned index);
@@ -36,7 +44,9 @@ float asFloat(const Json::Value& value);
 bool asBool(const Json::Value& value, bool fallback = false);
 std::string asString(const Json::Value& value);
 
-/// The number that the value's text starts with, truncated and held to the range of int.
+/// The number that the value's text starts with.
+double leadingDouble(const Json::Value& value);
+/// The same, truncated and held to the range of int.
 int leadingInt(const Json::Value& value);
 
 }  // namespace marevane::json
