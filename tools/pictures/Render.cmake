@@ -11,9 +11,10 @@ foreach(library ${libraries})
 endforeach()
 
 string(REPLACE "</svg>" "<defs>${definitions}</defs></svg>" picture "${picture}")
-string(REGEX REPLACE "[./a-z]+\\.svg#" "#" picture "${picture}")
+string(REGEX REPLACE "([\"(])[./a-z]+\\.svg#" "\\1#" picture "${picture}")
 string(REGEX REPLACE "<\\?xml-stylesheet[^>]*>" "" picture "${picture}")
 file(WRITE ${MERGED} "${picture}")
 
+set(ENV{FONTCONFIG_FILE} ${FONTS_CONF})
 execute_process(COMMAND ${RSVG_CONVERT} --zoom 2 --stylesheet ${COMMON_DIR}/palette.css --output ${OUTPUT} ${MERGED}
                 COMMAND_ERROR_IS_FATAL ANY)
