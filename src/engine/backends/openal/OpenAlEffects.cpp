@@ -10,8 +10,6 @@ namespace {
 
 /// A minute and a half. It bounds what a damaged header can make us allocate.
 constexpr std::size_t kMaxFrames = 4'000'000;
-/// In radians from straight ahead.
-constexpr float kSpeakerAngle = 0.5236f;
 
 bool isPlaying(ALuint source) {
     ALint state = AL_STOPPED;
@@ -45,13 +43,13 @@ void OpenAlEffects::play(SoundId id, const std::string& path, const Settings& se
     voice->settings = settings;
 
     const ALuint source = voice->source;
-    const float angle = kSpeakerAngle * std::clamp(settings.pan, -1.0f, 1.0f);
+    const float pan = std::clamp(settings.pan, -1.0f, 1.0f);
     alSourceStop(source);
     alSourcei(source, AL_BUFFER, buffer);
     alSourcei(source, AL_LOOPING, settings.loop);
     alSourcef(source, AL_PITCH, settings.pitch);
     alSourcef(source, AL_GAIN, settings.gain * volume_);
-    alSource3f(source, AL_POSITION, std::sin(angle), 0, -std::cos(angle));
+    alSource3f(source, AL_POSITION, pan, 0, -std::sqrt(1 - pan * pan));  // on a half circle ahead
     alSourcePlay(source);
 }
 
