@@ -13,7 +13,7 @@ namespace marevane {
 /// its operations are static and code below the application object can call them too.
 ///
 /// A `reply` runs at most once, at a later frame, and not at all when its `target` has gone by then.
-/// Answers that belong to no call are posted as notifications, whose object is an `engine::Value` map or
+/// Answers that belong to no call are posted as notifications, whose object is an `engine::ValueMap` or
 /// a `float`.
 class KorvaFWHelper : public engine::Object {
 public:

@@ -11,6 +11,26 @@ namespace marevane {
 
 constexpr JavaService kSocialKitService{"korvasoft/KVLibs/KVSocialKit"};
 
+/// The methods of the kit's Java object. Lists and maps travel as JSON text.
+namespace social_kit {
+
+struct Method {
+    const char* name;
+    const char* signature;
+};
+
+constexpr Method kInitialise{"initialise", "()V"};
+constexpr Method kIsLoggedIn{"isLoggedIn", "()Z"};
+constexpr Method kLogin{"login", "(Ljava/lang/String;)V"};  ///< Takes the read permissions.
+constexpr Method kLogout{"logout", "()V"};
+constexpr Method kGetUserId{"getUserId", "()Ljava/lang/String;"};
+constexpr Method kGetAccessToken{"getAccessToken", "()Ljava/lang/String;"};
+/// Takes the path, the HTTP method, the parameters and the tag.
+constexpr Method kRequest{"request",
+                          "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"};
+
+}  // namespace social_kit
+
 /// Hears the kit's results, on the engine thread.
 class SocialKitListener {
 public:
