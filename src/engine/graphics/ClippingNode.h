@@ -10,11 +10,19 @@ class ClippingNode : public Node {
 public:
     static Ref<ClippingNode> create(Ref<Node> stencil);
 
-    Node& getStencil() const;
+    explicit ClippingNode(Ref<Node> stencil) : stencil_(std::move(stencil)) {}
+
+    Node& getStencil() const { return *stencil_; }
 
     /// A sprite stencil lets through where its alpha is above this. At 1, the default, its whole
     /// rectangle does.
-    void setAlphaThreshold(float threshold);
+    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+
+    void visit(Renderer& renderer, const Affine& parentToWorld, float opacity) override;
+
+private:
+    Ref<Node> stencil_;
+    float alphaThreshold_ = 1;
 };
 
 }  // namespace engine

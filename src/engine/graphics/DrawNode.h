@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/graphics/Shapes.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -18,7 +19,15 @@ public:
     void drawTriangles(std::span<const Vec2> points, Color color);
     /// Between two opposite corners.
     void drawSolidRect(Vec2 corner, Vec2 opposite, Color color);
-    void clear();
+    void clear() { shapes_ = {}; }
+
+    const Shapes& getShapes() const { return shapes_; }
+
+protected:
+    void draw(Renderer& renderer, const Affine& nodeToWorld, float opacity) override;
+
+private:
+    Shapes shapes_;
 };
 
 }  // namespace engine

@@ -10,7 +10,14 @@ public:
     void beginFrame(Size) override {}
     void endScene() override {}
     void endFrame() override {}
-    void captureScreen(const std::string&) override {}
+    void drawPicture(const SpriteFrame&, const Affine&, Color) override {}
+    void drawShapes(const Shapes&, const Affine&, float) override {}
+    void drawText(const TextLayout&, const Affine&, Color, bool) override {}
+    void pushClip(const Stencil&) override {}
+    void popClip() override {}
+
+    /// Writes one black pixel, at once.
+    void captureScreen(const std::string& path) override;
 };
 
 }  // namespace engine

@@ -1,17 +1,12 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "engine/core/Singleton.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine {
-
-struct SpriteFrame {
-    Ref<Texture> texture;
-    Rect pixels;  ///< From the picture's top-left corner.
-    Size size;    ///< Points.
-};
 
 /// The named frames of sprite sheets.
 class SpriteFrameCache : public Singleton<SpriteFrameCache> {
@@ -20,6 +15,9 @@ public:
 
     /// Null, without a log line, when there is no such frame.
     const SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+
+private:
+    std::map<std::string, SpriteFrame> frames_;
 };
 
 }  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/graphics/NullRenderer.h"
+
+#include "engine/core/FileUtils.h"
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr auto kBlackPixelPng =
+    "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00"
+    "\x01\x08\x00\x00\x00\x00\x3A\x7E\x9B\x55\x00\x00\x00\x0A\x49\x44\x41\x54\x78\x9C\x63\x60\x00"
+    "\x00\x00\x02\x00\x01\x48\xAF\xA4\x71\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"sv;
+
+}  // namespace
+
+void NullRenderer::captureScreen(const std::string& path) {
+    FileUtils::writeAtomically(path, kBlackPixelPng);
+}
+
+}  // namespace engine
