@@ -32,6 +32,9 @@ public:
     /// Steps, then timers, then the work handed over.
     void update(float seconds);
 
+    /// Drops everything without running it.
+    void clear();
+
 private:
     struct Entry {
         Weak<const Object> owner;  ///< Null once the entry is cancelled.
@@ -43,6 +46,7 @@ private:
     };
     using Entries = std::vector<Ref<Entry>>;
 
+    std::vector<std::function<void()>> takeHandedOver();
     static Entry* find(const Entries& entries, const Object* owner, std::string_view key);
     template <class Visit>
     static void forEachLive(Entries& entries, Visit visit);

@@ -95,11 +95,12 @@ private:
 
     void addShape(Shape shape);
     void setScale(Vec2 scale);
-    void updateMass();
+    void addMassOf(const Shape& shape);
+    void applyMass();
+    /// Brings the simulation's shapes into line with `shapes_` and the scale.
     void createHandles();
     void freeHandles();
     void applyMasks();
-    void integrateVelocity(double gravityX, double gravityY, double damping, double seconds);
 
     cpBody* handle_;
     std::vector<Shape> shapes_;
@@ -109,6 +110,8 @@ private:
     CollisionMasks masks_;
     int tag_ = 0;
     float baseMass_;
+    double shapeMass_ = 0;
+    double shapeMoment_ = 0;
     float velocityLimit_ = std::numeric_limits<float>::infinity();
     float angularVelocityLimit_ = std::numeric_limits<float>::infinity();
     bool dynamic_;

@@ -83,11 +83,10 @@ private:
 
     void add(const Ref<PhysicsBody>& body);
     void remove(const Ref<PhysicsBody>& body);
-    void nodeMoved(Node& node, bool translated);
+    void nodeMoved(Node& node);
     void placeBelow(Node& node);
     void place(PhysicsBody& body);
     void follow(PhysicsBody& body);
-    void rebuildShapes(PhysicsBody& body, Vec2 scale);
     void addJoint(PhysicsBody& a, PhysicsBody& b, std::function<cpConstraint*()> create);
     void whenUnlocked(std::function<void()> change);
     bool report(cpArbiter* arbiter, const std::function<bool(const PhysicsContact&)>& handler) const;

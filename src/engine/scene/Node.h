@@ -136,7 +136,7 @@ private:
     void enter();
     void exit();
     void countBodies(int change);
-    void moveBodies(bool translated);
+    void moveBodies();
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;

@@ -59,11 +59,14 @@ public:
 
 private:
     float contentHeight() const { return rowTops_.back(); }
+    int rowCount() const { return static_cast<int>(rowTops_.size()) - 1; }
     int rowAt(float depth) const;
     float clampScroll(float scroll) const;
     void scrollTo(float scroll);
+    bool grab(const Touch& touch);
     void drag(const Touch& touch);
     void release(const Touch& touch);
+    bool wheel(Vec2 location, float notches);
     void showCell(int index);
     void recycleCell(int index);
 

@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class DrawNode;
 class Label;
 
 /// One line of editable UTF-8 text, centred in its box. A tap on the box gives it the focus.
@@ -46,7 +47,7 @@ private:
     std::string placeholder_;
     std::string text_;
     Ref<Label> label_;
-    Ref<Node> caret_;
+    Ref<DrawNode> caret_;
     EventCallback callback_;
     std::size_t maxLength_ = std::string::npos;
     bool editable_ = true;

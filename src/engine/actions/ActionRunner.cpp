@@ -1,0 +1,23 @@
+#include "engine/actions/ActionRunner.h"
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+void ActionRunner::add(Node& node, const Ref<Action>& action) {
+    entries_.push_back({&node, action});
+}
+
+void ActionRunner::update(float seconds) {
+    // By index and up to today's count, because a step may start further actions.
+    for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
+        const Ref<Node> node = entries_[i].node.lock();
+        const Ref<Action> action = entries_[i].action.lock();
+        if (node && action && node->isRunning() && action->step(*node, seconds)) {
+            std::erase(node->actions_, action);
+        }
+    }
+    std::erase_if(entries_, [](const Entry& entry) { return entry.action.expired(); });
+}
+
+}  // namespace engine
