@@ -17,6 +17,7 @@ namespace marevane {
 
 class CustomSaveData;
 class GameSaveData;
+class SaveData;
 
 /// The backend client: signed requests, and the login that keeps the server's copy of the progress and the
 /// coins up to date. Callers learn results from notifications and from the save data. Engine thread only.
@@ -55,7 +56,7 @@ public:
     struct RequestDataStruct {
         explicit RequestDataStruct(LoginManager& client);
         /// Replaces the sync timestamp, the three counters and the progress text.
-        void takeProgress(CustomSaveData& data);
+        void takeProgress(const SaveData& data);
 
         Json::Value params;
         std::string loginId;
@@ -158,9 +159,11 @@ private:
     void dispatch(const engine::HttpResponse& response);
     void handleLoginAnswer(const Json::Value& answer);
     void storeSyncTimestamp(const Json::Value& answer);
+    void storeFriends(const Json::Value& friends, double time);
     void takeRemoteProgress(const Json::Value& answer, const char* notification);
-    void addSocialMembers(Json::Value& body) const;
-    bool hasLoginId() const;
+    void finishReplacing(const Json::Value& answer, const std::string& previousLoginId,
+                         const char* notification);
+    static bool isLoginId(const std::string& id) { return !id.empty() && id != "0"; }
     bool hasSocialAccountChanged() const;
 
     GameSaveData* saveData_ = nullptr;
