@@ -20,7 +20,9 @@ void physicsStep(benchmark::State& state, engine::Vec2 cameraStep) {
     }
 }
 
-BENCHMARK_CAPTURE(physicsStep, stillParent, engine::Vec2{})->Iterations(kSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(physicsStep, stillParent, engine::Vec2{})
+    ->Iterations(kSteps)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(physicsStep, movingParent, engine::Vec2{-2.5f, 0.5f})
     ->Iterations(kSteps)
     ->Unit(benchmark::kMicrosecond);

@@ -104,8 +104,12 @@ TEST(Notifications, ObserversMayComeAndGoDuringAPost) {
 using Hook = void (*)(Node&, const std::function<void()>&);
 
 constexpr Hook kHooks[] = {
-    [](Node& node, const std::function<void()>& callback) { node.run(sequence(call(callback), call(callback))); },
-    [](Node& node, const std::function<void()>& callback) { node.add(make<Stepper>(callback))->scheduleUpdate(); },
+    [](Node& node, const std::function<void()>& callback) {
+        node.run(sequence(call(callback), call(callback)));
+    },
+    [](Node& node, const std::function<void()>& callback) {
+        node.add(make<Stepper>(callback))->scheduleUpdate();
+    },
     [](Node& node, const std::function<void()>& callback) {
         node.setTouchListener({.onBegan = [callback](const Touch&) { return callback(), false; }});
     },

@@ -65,7 +65,8 @@ TEST_F(Widgets, AnItemFiresOnlyOnAReleaseInsideIt) {
 TEST_F(Widgets, ATouchAreaReportsEveryEventOfItsTouch) {
     using enum TouchEventType;
     std::vector<TouchEventType> events;
-    const auto area = TouchArea::create({100, 100}, [&](Object*, TouchEventType type) { events.push_back(type); });
+    const auto area =
+        TouchArea::create({100, 100}, [&](Object*, TouchEventType type) { events.push_back(type); });
     engine.scene().add(area)->setPosition(kInside);
     engine.tap(kInside);
     engine.drag({kInside, kOutside});

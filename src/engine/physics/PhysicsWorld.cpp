@@ -1,5 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/app/Director.h"
 #include "engine/physics/Chipmunk.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +14,20 @@ namespace {
 
 /// A node turns clockwise in degrees, a body counter-clockwise in radians.
 constexpr double kAnglePerDegree = -std::numbers::pi / 180;
+
+/// Debian's Chipmunk2D greets standard output with two lines about its build, which are no player's concern.
+cpSpace* newSpace() {
+    std::fflush(stdout);
+    const int output = ::dup(STDOUT_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    const bool silenced = output >= 0 && nowhere >= 0 && ::dup2(nowhere, STDOUT_FILENO) >= 0;
+    cpSpace* space = cpSpaceNew();
+    std::fflush(stdout);
+    if (silenced) ::dup2(output, STDOUT_FILENO);
+    if (output >= 0) ::close(output);
+    if (nowhere >= 0) ::close(nowhere);
+    return space;
+}
 
 PhysicsBody& bodyOf(const cpBody* handle) {
     return *static_cast<PhysicsBody*>(cpBodyGetUserData(handle));
@@ -31,7 +50,7 @@ struct PhysicsWorld::Pose {
     Vec2 scale{1, 1};
 };
 
-PhysicsWorld::PhysicsWorld() : space_(cpSpaceNew()) {
+PhysicsWorld::PhysicsWorld() : space_(newSpace()) {
     cpCollisionHandler& handler = *cpSpaceAddDefaultCollisionHandler(space_);
     handler.userData = this;
     handler.beginFunc = [](cpArbiter* arbiter, cpSpace*, void* self) -> cpBool {
@@ -62,6 +81,9 @@ PhysicsWorld& PhysicsWorld::current() {
 }
 
 void PhysicsWorld::setFrame(Node* frame) {
+    // It counts as holding a body, so that its moves are heard of even when it has none.
+    if (frame_) frame_->countBodies(-1);
+    if (frame) frame->countBodies(1);
     frame_ = frame;
     outsideFrame_.clear();
     for (const auto& body : bodies_) {
