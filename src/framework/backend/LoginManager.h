@@ -92,6 +92,7 @@ public:
     void stopSyncUpdate();
     bool shouldRequestFriendsOnLogin() const;
     bool isLoggedIn() const;
+    bool isLoginInProgress() const { return loginInProgress_; }
     void logout();
     virtual void facebookLogin();
     void facebookLogout();

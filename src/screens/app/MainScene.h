@@ -25,8 +25,6 @@ public:
     using Products = std::map<std::string, IapItem>;
 
     static constexpr const char* DID_RETRIEVE_IAP_PRODUCTS = "didRetrieveIAPProducts";
-    /// Posted with the store's report after every purchase, credited or not.
-    static constexpr const char* DID_FINISH_PRODUCT_PURCHASE = "didFinishProductPurchase";
 
     static engine::Ref<engine::Scene> createScene();
     static engine::Ref<MainScene> create() { return engine::make<MainScene>(); }

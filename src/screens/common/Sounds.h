@@ -1,35 +1,22 @@
 #pragma once
 
-#include <string>
-
-#include "engine/audio/AudioPlayer.h"
+#include "framework/services/AudioManager.h"
 
 namespace marevane {
 
-void playSound(const std::string& file, float gain);
-
 /// A button.
-void playClick();
+inline void playClick() {
+    playSound("fx_click_1.wav", 0.5f);
+}
+
 /// A way back.
-void playBack();
+inline void playBack() {
+    playSound("fx_click_2.wav", 0.25f);
+}
+
 /// A slide.
-void playWhoosh();
-
-/// An effect that repeats until it is stopped or its owner goes.
-class SoundLoop {
-public:
-    SoundLoop() = default;
-    SoundLoop(const SoundLoop&) = delete;
-    SoundLoop& operator=(const SoundLoop&) = delete;
-    ~SoundLoop() { stop(); }
-
-    /// Does nothing while the loop plays.
-    void start(const std::string& file, float gain, float pitch = 1);
-    void stop();
-    bool isPlaying() const { return id_ != 0; }
-
-private:
-    engine::SoundId id_ = 0;
-};
+inline void playWhoosh() {
+    playSound("fx_whoosh.wav", 0.25f);
+}
 
 }  // namespace marevane

@@ -2,7 +2,7 @@
 
 #include "engine/graphics/Label.h"
 #include "engine/ui/MenuItem.h"
-#include "screens/common/Sounds.h"
+#include "framework/services/LoopedSound.h"
 #include "screens/counters/ShownProgress.h"
 
 namespace marevane {
@@ -29,7 +29,7 @@ private:
     bool loadFromSave_;
     int toCount_ = 0;
     engine::Ref<engine::Label> label_;
-    SoundLoop ticks_;
+    LoopedSound ticks_;
 };
 
 }  // namespace marevane

@@ -17,8 +17,6 @@ public:
     static constexpr const char* kDouble = "double";
 
     static constexpr int kCoinsReward = 25;
-    /// Posted when no video may be shown.
-    static constexpr const char* DID_FAIL = "unityAdsFailCallback";
 
     /// A video for the continue offer calls the offer back when it is over, rewarded or not.
     void showVideo(std::string kind);
