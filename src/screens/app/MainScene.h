@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/core/Value.h"
@@ -46,11 +47,13 @@ public:
 private:
     void addManagers();
     void openStore();
+    void finishSavedPurchases();
     void goBack();
 
     static inline engine::Weak<MainScene> shared_instance;
 
     Products products_;
+    std::set<std::string> unfinished_;  ///< Transactions whose coins are not yet on disk.
     engine::Weak<UIManager> flow_;
     engine::Weak<GameManager> race_;
 };

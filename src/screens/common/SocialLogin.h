@@ -25,10 +25,10 @@ public:
     void update(float seconds) override;
 
 private:
-    enum class Stage { AskingSocialNetwork, WaitingForTurn, AskingBackend };
+    enum class Stage { AskingSocialNetwork, WaitingForTurn, AskingBackend, Answered };
 
     void fbDidLoginCallback();
-    void askBackend();
+    void fbDidNotLoginCallback();
     void finish();
 
     Finished finished_;

@@ -35,7 +35,7 @@ public:
 
 private:
     void flash(float seconds);
-    void levelUp(int pointsFilled);
+    void levelUp();
     void showLevel();
     void showScore();
 

@@ -64,7 +64,9 @@ public:
         screen = nullptr;
     }
 
-    /// Replaces the garage by one that shows the rovers as they are saved now.
+    /// A garage with the rovers as they are saved now.
+    engine::Ref<SelectionManager> makeGarage();
+    /// Shows one, in place of any other.
     void openGarage();
     /// Moves the layer and the race world by one screen, with a whoosh.
     void slide(Direction direction, std::function<void()> onArrival = {});

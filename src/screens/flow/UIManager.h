@@ -40,7 +40,7 @@ public:
     void delCallback(engine::Object* sender);
     void exitCallback(engine::Object* sender);
     /// The quit dialog with another receiver of its answer.
-    void askToQuit(std::function<void(int tag, NativeAlert::ButtonType button)> answer);
+    void askToQuit(NativeAlert::Callback answer);
     void confirmCallback(int tag, NativeAlert::ButtonType button);
 
     /// The local progress has been replaced. With `rebuild`, a screen that shows the old one goes.
@@ -52,6 +52,9 @@ public:
 private:
     struct Parts;
 
+    bool isFree() const { return !isBusy() && !isCovered(); }
+    /// Gives the garage or the editor its buttons back.
+    void refuseLaunch(engine::Object* sender);
     void rebuildScreen();
 
     std::unique_ptr<Parts> parts_;
