@@ -5,6 +5,7 @@
 #include "engine/app/Director.h"
 #include "engine/core/Clock.h"
 #include "framework/Settings.h"
+#include "support/server/Requests.h"
 
 using namespace engine;
 

@@ -15,7 +15,6 @@ namespace marevane::test {
 class LocalBackend : public engine::HttpClient {
 public:
     static constexpr auto kAddress = "http://backend.test";
-    static constexpr auto kSigningKey = "a-key-for-tests-of-37-characters-0123";
 
     enum class Fate { Answered, RequestLost, AnswerLost };
 
