@@ -21,7 +21,7 @@ using PerType = EnumArray<Type, T, 3>;
 template <class T>
 using PerBoost = EnumArray<Active, T, 4>;
 
-constexpr std::array kAllTypes{Type::PLAYER, Type::ENEMY, Type::BOT};
-constexpr std::array kAllBoosts{Active::SPEED, Active::JUMP, Active::FLY, Active::NOCLIP};
+inline constexpr std::array kAllTypes{Type::PLAYER, Type::ENEMY, Type::BOT};
+inline constexpr std::array kAllBoosts{Active::SPEED, Active::JUMP, Active::FLY, Active::NOCLIP};
 
 }  // namespace marevane

@@ -31,4 +31,10 @@ constexpr bool isPaused(ScreenState state) {
            state == ScreenState::QuitConfirmation;
 }
 
+/// The states in which ground and sky go back to the look of zone 1.
+constexpr bool showsFirstZone(ScreenState state) {
+    using enum ScreenState;
+    return state == Menu || state == NewRover || state == Garage || state == EditRover || state == Tutorial;
+}
+
 }  // namespace marevane

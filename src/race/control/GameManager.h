@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Singleton.h"
 #include "engine/scene/Node.h"
@@ -68,6 +70,7 @@ public:
 
     void loadBots();
     void addBot();
+    const std::vector<engine::Ref<Player>>& bots() const;
     /// Whether the cached opponent is there and sound; a multiplayer launch needs it.
     bool hasOpponent() const;
     /// The opponent's rover, or null. Also sets `enemyCups` and `enemyLevel`.
@@ -109,12 +112,13 @@ private:
     engine::Ref<Player> enter(const Rover& rover, Type type, int level);
     void dismiss(engine::Weak<Player>& participant);
     void stopParticipants();
-    bool stepRace(float seconds);
-    bool applyRules(float seconds);
+    void resetCounters();
+    std::optional<bool> applyRules(const Player& user, float seconds);
+    void dismissOffScreen();
     void stepScenery(float seconds);
     void addRandomGround();
 
-    RaceHost* host_;
+    RaceHost* host_ = nullptr;
     std::unique_ptr<Parts> parts_;
 };
 

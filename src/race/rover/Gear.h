@@ -8,6 +8,11 @@ namespace marevane {
 
 constexpr const char* kWheelPicture = "icon_wheel.png";
 
+/// Wheels and flames of the other participants are dimmed.
+constexpr engine::Color tintOf(Type type) {
+    return type == Type::PLAYER ? engine::kWhite : engine::Color{200, 200, 200};
+}
+
 /// One wheel of a rover.
 class Gear : public engine::Sprite {
 public:
@@ -34,6 +39,7 @@ public:
     void setPhysicsBody();
     void startNoClip();
     void stopNoClip();
+    bool isInNoClip() const;
     void safeStep() { guard_.check(*this, type_); }
 
 private:

@@ -17,9 +17,8 @@ class Rover : public engine::Node {
 public:
     /// A race copy's size against the editor's.
     static constexpr float kRaceScale = 0.1375f;
-    /// Of each outline; any further points are dropped.
-    static constexpr std::size_t kMaxPoints = 10000;
 
+    /// Points beyond what a record may hold are dropped.
     using Outline = std::span<const engine::Vec2>;
 
     static engine::Ref<Rover> create(Outline body, Outline draw, std::string name, std::string country);

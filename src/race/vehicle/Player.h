@@ -76,16 +76,22 @@ public:
     const int level;
 
 private:
+    void setInPlay(bool inPlay);
+
     void reload(Active boost);
-    void coolDown(Active boost, float seconds);
-    bool runDown(Active boost, float seconds);
+    void stepBoosts(float seconds);
     void stepSpeed(float seconds);
     void stepFly(float seconds);
     void stepNoClip(float seconds);
-    void ignite(Active other);
-    void cutOut(Active other);
-    void playOwnEffect(const char* file, float gain) const;
+    bool runDown(Active boost, float seconds);
+    void coolDown(Active boost, float seconds);
+    void forgetGroundContacts();
+
+    bool isJetBurning() const;
+    void ignite();
+    void cutOut();
     bool isHeard() const;
+    void playOwnEffect(const char* file, float gain) const;
 
     GameManager& race_;
     std::unique_ptr<Chassis> chassis_;
