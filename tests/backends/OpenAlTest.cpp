@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <thread>
 
@@ -42,6 +43,8 @@ struct Heard {
 /// Renders into memory, and only when asked, so that time stands still in between.
 class OpenAl : public Test {
 protected:
+    /// Keeps the library from reaching for the machine's sound server.
+    static void SetUpTestSuite() { setenv("ALSOFT_DRIVERS", "null", 1); }
     void SetUp() override { ASSERT_TRUE(device); }
 
     /// Whole periods, so that it loops.
