@@ -1,0 +1,52 @@
+#pragma once
+
+#include <future>
+#include <memory>
+
+#include "engine/backends/gl/ClipStack.h"
+#include "engine/backends/gl/GlWindow.h"
+#include "engine/backends/gl/GlyphAtlas.h"
+
+namespace engine {
+
+/// Draws into a window with OpenGL ES 2. It is made for software drivers, where the cost of a frame is the
+/// number of pixels that are shaded.
+class GlRenderer : public Renderer {
+public:
+    explicit GlRenderer(std::shared_ptr<GlWindow> window) : window_(std::move(window)) {}
+
+    void beginFrame(Size visibleSize) override;
+    void endScene() override;
+    /// The host presents the frame.
+    void endFrame() override;
+
+    void drawPicture(const SpriteFrame& frame, const Affine& toWorld, Color tint) override;
+    void drawShapes(const Shapes& shapes, const Affine& toWorld, float opacity) override;
+    void drawText(const TextLayout& text, const Affine& toWorld, Color color, bool resizing) override;
+    void pushClip(const Stencil& stencil) override;
+    void popClip() override;
+    void captureScreen(const std::string& path) override { capturePath_ = path; }
+
+protected:
+    /// What has been drawn so far, without the letterbox, bottom row first.
+    Image readPixels();
+
+private:
+    bool isInView(const Rect& area, const Affine& toPixels, float margin = 0) const;
+    void drawOutlines(const TextLayout& text, const Affine& toPixels, Color color, bool resizing);
+    void warmUpDriver();
+
+    std::shared_ptr<GlWindow> window_;  // First, since the others need its context to the end.
+    gl::Batch batch_;
+    gl::PictureStore pictures_{batch_};
+    gl::GlyphAtlas glyphs_{batch_};
+    gl::ClipStack clips_{batch_, pictures_};
+
+    Affine worldToPixels_;
+    gl::PixelBox view_;
+    std::uint64_t frames_ = 0;
+    std::string capturePath_;
+    std::future<void> capture_;  ///< Waits for the file when it is replaced or destroyed.
+};
+
+}  // namespace engine

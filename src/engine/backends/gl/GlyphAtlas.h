@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <tuple>
+
+#include "engine/backends/gl/Batch.h"
+#include "engine/backends/gl/GlTexture.h"
+#include "engine/graphics/Font.h"
+
+namespace engine::gl {
+
+/// One texture of glyphs, each rendered at the size at which it shows. When full it starts afresh.
+class GlyphAtlas {
+public:
+    struct Slot {
+        Rect area;     ///< Pixels from the pen, y up. Empty for a blank.
+        Rect texture;  ///< For `Batch::addRect`.
+    };
+
+    static constexpr float kMaxPixelsPerEm = 400;
+
+    explicit GlyphAtlas(Batch& batch) : batch_(batch) {}
+
+    /// Takes a larger texture for a large window. Call when no triangles are waiting.
+    void beginFrame(Size windowPixels);
+
+    unsigned texture() const { return texture_ ? texture_->name() : 0; }
+    Slot get(const Glyph& glyph, float pixelsPerEm);
+
+private:
+    using Key = std::tuple<Ref<FontFace>, unsigned, float>;
+
+    Slot render(const Glyph& glyph, float pixelsPerEm);
+    void clear();
+
+    Batch& batch_;
+    std::optional<GlTexture> texture_;
+    std::map<Key, Slot, std::less<>> slots_;
+    int side_ = 0;
+    // Glyphs stand side by side on shelves.
+    int shelfTop_ = 0;
+    int shelfHeight_ = 0;
+    int shelfUsed_ = 0;
+};
+
+}  // namespace engine::gl
