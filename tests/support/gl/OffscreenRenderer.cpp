@@ -7,7 +7,9 @@ namespace marevane::test {
 using namespace engine;
 
 OffscreenRenderer::OffscreenRenderer(Size pixels)
-    : GlRenderer(std::make_shared<GlWindow>(WindowOptions{.size = pixels, .mode = WindowOptions::Mode::Offscreen})) {}
+    : GlRenderer(
+          std::make_shared<GlWindow>(WindowOptions{.size = pixels, .mode = WindowOptions::Mode::Offscreen})) {
+}
 
 Image OffscreenRenderer::screenshot() {
     Director::getInstance().draw();

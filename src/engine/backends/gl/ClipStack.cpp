@@ -11,7 +11,8 @@ void ClipStack::beginFrame(const PixelBox& view) {
 }
 
 void ClipStack::push(const Stencil& stencil, const Affine& toPixels) {
-    const Rect bounds = toPixels.bounds(stencil.shapes ? stencil.shapes->bounds() : Rect{{}, stencil.picture->size});
+    const Rect bounds =
+        toPixels.bounds(stencil.shapes ? stencil.shapes->bounds() : Rect{{}, stencil.picture->size});
     const PixelBox reach = box().within(bounds, kFeather);
     if (reach.isEmpty() || isRectangle(stencil, toPixels)) {
         clips_.push_back({box().within(bounds)});
@@ -44,7 +45,8 @@ void ClipStack::fill(const Rect& area, Color color) {
     if (stencil.shapes) {
         ShapePainter(batch_, clip.toPixels, region).paintSilhouette(*stencil.shapes, color);
     } else {
-        PicturePainter(pictures_, *stencil.picture, clip.toPixels, stencil.alphaThreshold).paint(batch_, region, color);
+        PicturePainter(pictures_, *stencil.picture, clip.toPixels, stencil.alphaThreshold)
+            .paint(batch_, region, color);
     }
 }
 
@@ -58,7 +60,8 @@ Region ClipStack::prepare(std::size_t outermost) {
         if (stencil.shapes) {
             ShapePainter(batch_, clip.toPixels, region).mark(*stencil.shapes);
         } else {
-            PicturePainter(pictures_, *stencil.picture, clip.toPixels, stencil.alphaThreshold).mark(batch_, region);
+            PicturePainter(pictures_, *stencil.picture, clip.toPixels, stencil.alphaThreshold)
+                .mark(batch_, region);
         }
     }
     return {box(), written_};
@@ -67,7 +70,8 @@ Region ClipStack::prepare(std::size_t outermost) {
 bool ClipStack::isRectangle(const Stencil& stencil, const Affine& toPixels) {
     if (!isUpright(toPixels)) return false;
     if (stencil.shapes) return stencil.shapes->isRect();
-    return PicturePainter(pictures_, *stencil.picture, toPixels, stencil.alphaThreshold).flatColor() == kWhite;
+    return PicturePainter(pictures_, *stencil.picture, toPixels, stencil.alphaThreshold).flatColor() ==
+           kWhite;
 }
 
 }  // namespace engine::gl

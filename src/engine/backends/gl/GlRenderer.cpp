@@ -39,11 +39,12 @@ void GlRenderer::endScene() {
 
     Image image = readPixels();
     if (capture_.valid()) capture_.wait();
-    capture_ = std::async(std::launch::async, [image = std::move(image), path = std::exchange(capturePath_, {})]() mutable {
-        Image upright = std::move(image);  // Freed with the thread, not with the future.
-        upright.flipVertically();
-        if (!upright.savePng(path)) logWarning("The screen capture \"{}\" could not be written", path);
-    });
+    capture_ = std::async(
+        std::launch::async, [image = std::move(image), path = std::exchange(capturePath_, {})]() mutable {
+            Image upright = std::move(image);  // Freed with the thread, not with the future.
+            upright.flipVertically();
+            if (!upright.savePng(path)) logWarning("The screen capture \"{}\" could not be written", path);
+        });
 }
 
 void GlRenderer::endFrame() {
@@ -84,7 +85,8 @@ void GlRenderer::drawText(const TextLayout& text, const Affine& toWorld, Color c
     drawOutlines(text, toPixels, premultiply(color), resizing);
     for (const auto& [glyph, pen] : text.glyphs) {
         if (!glyph->picture.texture) continue;
-        drawPicture(glyph->picture, toWorld * Affine{{em, 0}, {0, em}, pen + glyph->pictureOffset * em}, color);
+        drawPicture(glyph->picture, toWorld * Affine{{em, 0}, {0, em}, pen + glyph->pictureOffset * em},
+                    color);
     }
 }
 
@@ -123,8 +125,9 @@ void GlRenderer::drawOutlines(const TextLayout& text, const Affine& toPixels, Co
         if (!glyph->face) continue;
         const GlyphAtlas::Slot slot = glyphs_.get(*glyph, rendered);
         // The two roundings keep the letters' spacing still while the text moves.
-        const Affine placement = fitted ? Affine{.offset = snap(toPixels.offset) + snap(toPixels.applyToDirection(pen))}
-                                        : toPixels * Affine{{pointsPerPixel, 0}, {0, pointsPerPixel}, pen};
+        const Affine placement =
+            fitted ? Affine{.offset = snap(toPixels.offset) + snap(toPixels.applyToDirection(pen))}
+                   : toPixels * Affine{{pointsPerPixel, 0}, {0, pointsPerPixel}, pen};
         batch_.addRect(slot.area, placement, color, slot.texture);
     }
 }

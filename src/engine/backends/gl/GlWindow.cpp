@@ -53,8 +53,8 @@ GlWindow::GlWindow(const WindowOptions& options)
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.mode == WindowOptions::Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   static_cast<int>(options.size.width), static_cast<int>(options.size.height),
-                                   flags));
+                                   static_cast<int>(options.size.width),
+                                   static_cast<int>(options.size.height), flags));
     if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
     if (!context_) fail("OpenGL ES 2 is not available");
     SDL_GL_SetSwapInterval(1);

@@ -58,7 +58,8 @@ GlyphAtlas::Slot GlyphAtlas::render(const Glyph& glyph, float pixelsPerEm) {
 
     const auto side = static_cast<float>(side_);
     const Size size{static_cast<float>(rendered.width + 2), static_cast<float>(rendered.height + 2)};
-    const Vec2 fromPen{static_cast<float>(rendered.left - 1), static_cast<float>(rendered.top + 1) - size.height};
+    const Vec2 fromPen{static_cast<float>(rendered.left - 1),
+                       static_cast<float>(rendered.top + 1) - size.height};
     const Vec2 inAtlas{static_cast<float>(shelfUsed_ + 1), static_cast<float>(shelfTop_ + 1) + size.height};
     shelfUsed_ += image.width();
     shelfHeight_ = std::max(shelfHeight_, image.height());

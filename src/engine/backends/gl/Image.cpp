@@ -80,7 +80,8 @@ std::optional<Image> Image::decode(const std::string& path) {
 bool Image::savePng(const std::string& path) const {
     loadCodecs();
     const std::string partial = path + ".part";
-    if (IMG_SavePNG(surface_.get(), partial.c_str()) == 0 && std::rename(partial.c_str(), path.c_str()) == 0) {
+    if (IMG_SavePNG(surface_.get(), partial.c_str()) == 0 &&
+        std::rename(partial.c_str(), path.c_str()) == 0) {
         return true;
     }
     std::remove(partial.c_str());
@@ -123,7 +124,8 @@ Image Image::extended(int width, int height) const {
     Image larger(width, height);
     Color* out = larger.pixels().data();
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) *out++ = at(std::min(x, surface_->w - 1), std::min(y, surface_->h - 1));
+        for (int x = 0; x < width; ++x)
+            *out++ = at(std::min(x, surface_->w - 1), std::min(y, surface_->h - 1));
     }
     return larger;
 }

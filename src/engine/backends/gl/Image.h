@@ -52,7 +52,9 @@ constexpr Color kTransparent{0, 0, 0, 0};
 
 /// Channel by channel.
 constexpr Color multiply(Color a, Color b) {
-    const auto product = [](unsigned x, unsigned y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+    const auto product = [](unsigned x, unsigned y) {
+        return static_cast<std::uint8_t>((x * y + 127) / 255);
+    };
     return {product(a.r, b.r), product(a.g, b.g), product(a.b, b.b), product(a.a, b.a)};
 }
 

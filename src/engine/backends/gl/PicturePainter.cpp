@@ -4,11 +4,13 @@ namespace engine::gl {
 namespace {
 
 int levelOf(const SpriteFrame& frame, const Affine& toPixels) {
-    return PictureStore::levelFor(std::max(frame.pixels.size.width / (frame.size.width * toPixels.xAxis.length()),
-                                           frame.pixels.size.height / (frame.size.height * toPixels.yAxis.length())));
+    return PictureStore::levelFor(
+        std::max(frame.pixels.size.width / (frame.size.width * toPixels.xAxis.length()),
+                 frame.pixels.size.height / (frame.size.height * toPixels.yAxis.length())));
 }
 
-const Picture& pictureOf(PictureStore& store, const SpriteFrame& frame, int level, std::optional<float> threshold) {
+const Picture& pictureOf(PictureStore& store, const SpriteFrame& frame, int level,
+                         std::optional<float> threshold) {
     static const Picture kWholeRectangle{kWhite, true};
     if (!threshold) return store.get(frame.texture, level);
     if (*threshold >= 1) return kWholeRectangle;
@@ -57,11 +59,13 @@ void PicturePainter::addTriangles(Batch& batch, DrawState state, Color tint) con
     // From here on, places are in the file's pixels, with y down.
     const Rect& shown = frame_.pixels;
     const Vec2 step{frame_.size.width / shown.size.width, frame_.size.height / shown.size.height};
-    const Affine fileToPixels = toPixels_ * Affine{{step.x, 0}, {0, -step.y}, {-shown.minX() * step.x, shown.maxY() * step.y}};
+    const Affine fileToPixels =
+        toPixels_ * Affine{{step.x, 0}, {0, -step.y}, {-shown.minX() * step.x, shown.maxY() * step.y}};
     const Vec2 whole = Vec2{texture.size().width, texture.size().height} * static_cast<float>(1 << level);
     const auto add = [&](const Rect& part) {
         batch.addRect(part, fileToPixels, tint,
-                      {{part.minX() / whole.x, part.minY() / whole.y}, {part.size.width / whole.x, part.size.height / whole.y}});
+                      {{part.minX() / whole.x, part.minY() / whole.y},
+                       {part.size.width / whole.x, part.size.height / whole.y}});
     };
 
     // Turned pieces could show cracks between them.

@@ -31,7 +31,8 @@ std::vector<Rect> findInkWorthUsing(const Image& image, int level) {
 
 Picture load(const Texture& texture, int level, std::optional<std::uint8_t> threshold) {
     std::optional<Image> image = Image::decode(texture.getPath());
-    if (!image || texture.getPixelSize() != Size{static_cast<float>(image->width()), static_cast<float>(image->height())}) {
+    if (!image || texture.getPixelSize() !=
+                      Size{static_cast<float>(image->width()), static_cast<float>(image->height())}) {
         logWarning("The picture \"{}\" is damaged", texture.getName());
         return {kTransparent};
     }
@@ -43,9 +44,10 @@ Picture load(const Texture& texture, int level, std::optional<std::uint8_t> thre
     }
 
     for (int i = 0; i < level; ++i) image = image->halved();
-    Picture picture{.opaque = std::ranges::all_of(image->pixels(), [](Color pixel) { return pixel.a == kOpaque; }),
-                    .ink = findInkWorthUsing(*image, level),
-                    .firstLevel = level};
+    Picture picture{
+        .opaque = std::ranges::all_of(image->pixels(), [](Color pixel) { return pixel.a == kOpaque; }),
+        .ink = findInkWorthUsing(*image, level),
+        .firstLevel = level};
     picture.levels.emplace_back(*image);
     while (std::max(image->width(), image->height()) > kSmallestLevelSide) {
         image = image->halved();
@@ -65,7 +67,8 @@ void PictureStore::beginFrame(Size windowPixels, float pixelsPerPoint) {
     float pixels = 0;
     for (const auto& [key, entry] : entries_) pixels += entry.pixels;
     while (pixels > kBudgetInWindows * areaOf(windowPixels)) {
-        const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        const auto oldest =
+            std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastFrame; });
         if (oldest->second.lastFrame == frame_) break;
         pixels -= oldest->second.pixels;
         entries_.erase(oldest);
@@ -73,13 +76,15 @@ void PictureStore::beginFrame(Size windowPixels, float pixelsPerPoint) {
     ++frame_;
 }
 
-const Picture& PictureStore::get(const Ref<Texture>& texture, int level, std::optional<std::uint8_t> threshold) {
+const Picture& PictureStore::get(const Ref<Texture>& texture, int level,
+                                 std::optional<std::uint8_t> threshold) {
     const auto [found, isNew] = entries_.try_emplace({texture, threshold});
     Entry& entry = found->second;
     if (isNew || level < entry.picture.firstLevel) {
         batch_.flush();
         // Never coarser than its plain size needs, or a picture that grows would be decoded at every step.
-        entry = {load(*texture, std::min(level, levelFor(texture->getPixelsPerPoint() / pixelsPerPoint_)), threshold)};
+        entry = {load(*texture, std::min(level, levelFor(texture->getPixelsPerPoint() / pixelsPerPoint_)),
+                      threshold)};
         for (const GlTexture& each : entry.picture.levels) entry.pixels += areaOf(each.size());
     }
     entry.lastFrame = frame_;

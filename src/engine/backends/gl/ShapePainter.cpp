@@ -7,7 +7,8 @@ namespace {
 
 /// Such an edge is as sharp as can be already.
 bool liesBetweenPixels(Vec2 from, Vec2 to) {
-    return (from.x == to.x && from.x == std::round(from.x)) || (from.y == to.y && from.y == std::round(from.y));
+    return (from.x == to.x && from.x == std::round(from.x)) ||
+           (from.y == to.y && from.y == std::round(from.y));
 }
 
 /// Segments with their round ends as triangles, for where there is no smoothing.
@@ -19,7 +20,8 @@ Shapes::Layer triangulate(const std::vector<Shapes::Segment>& segments) {
         std::vector<Vec2> rim;
         for (const int end : {0, 1}) {
             for (int step = 0; step <= kStepsPerEnd; ++step) {
-                const float angle = start + std::numbers::pi_v<float> * (end + static_cast<float>(step) / kStepsPerEnd);
+                const float angle =
+                    start + std::numbers::pi_v<float> * (end + static_cast<float>(step) / kStepsPerEnd);
                 rim.push_back((end == 0 ? to : from) + Vec2{std::cos(angle), std::sin(angle)} * radius);
             }
         }
@@ -75,7 +77,8 @@ void ShapePainter::featherOutline(const Shapes::Layer& layer, Color color) {
 
         const Vec2 along = (to - from) / (to - from).length();
         const Vec2 outward = Vec2{along.y, -along.x} * reach;
-        batch_.addQuad({from, color}, {to, color}, {to + outward, kTransparent}, {from + outward, kTransparent});
+        batch_.addQuad({from, color}, {to, color}, {to + outward, kTransparent},
+                       {from + outward, kTransparent});
     }
 }
 
@@ -100,8 +103,10 @@ void ShapePainter::strokeSegments(const Shapes::Layer& layer, Color color) {
 }
 
 bool ShapePainter::isInView(Vec2 a, Vec2 b, Vec2 c, float margin) const {
-    return std::max({a.x, b.x, c.x}) + margin > view_.minX() && std::min({a.x, b.x, c.x}) - margin < view_.maxX() &&
-           std::max({a.y, b.y, c.y}) + margin > view_.minY() && std::min({a.y, b.y, c.y}) - margin < view_.maxY();
+    return std::max({a.x, b.x, c.x}) + margin > view_.minX() &&
+           std::min({a.x, b.x, c.x}) - margin < view_.maxX() &&
+           std::max({a.y, b.y, c.y}) + margin > view_.minY() &&
+           std::min({a.y, b.y, c.y}) - margin < view_.maxY();
 }
 
 }  // namespace engine::gl

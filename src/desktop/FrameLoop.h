@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/app/Director.h"
+#include "engine/backends/gl/GlWindow.h"
+
+namespace marevane::desktop {
+
+/// The largest part of a window whose shape the screens are laid out for: from 4:3 to 21:9.
+engine::Size playableShape(engine::Size window);
+
+/// Has SIGINT and SIGTERM end `runFrames`, also when they come before it starts.
+void catchQuitSignals();
+
+/// Handles input, steps the game and draws it, until the window is closed.
+void runFrames(engine::GlWindow& window, engine::Director& director, engine::Application& game);
+
+}  // namespace marevane::desktop

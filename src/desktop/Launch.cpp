@@ -1,0 +1,62 @@
+#include "desktop/Launch.h"
+
+#include <stdexcept>
+
+#include "desktop/FrameLoop.h"
+#include "engine/app/Director.h"
+#include "engine/backends/curl/CurlHttpClient.h"
+#include "engine/backends/gl/GlRenderer.h"
+#include "engine/backends/openal/OpenAlPlayer.h"
+#include "engine/core/Random.h"
+#include "engine/java/JavaMethodTable.h"
+#include "framework/Settings.h"
+#include "screens/app/AppShell.h"
+
+namespace marevane::desktop {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kTitle = "Marevane";
+
+std::shared_ptr<GlWindow> openWindow(const Options& options, const Application& game) {
+    return std::make_shared<GlWindow>(WindowOptions{
+        .title = kTitle,
+        .size = options.windowSize,
+        .mode = options.fullscreen ? WindowOptions::Mode::Fullscreen : WindowOptions::Mode::Windowed,
+        .attributes = game.getGLContextAttributes(),
+    });
+}
+
+void applySettings(const Options& options) {
+    Settings& settings = Settings::getInstance();
+    settings.readEnvironment();
+    if (!options.backendAddress.empty()) settings.backendAddress = options.backendAddress;
+}
+
+}  // namespace
+
+void launch(const Options& options) {
+    catchQuitSignals();
+
+    AppShell game;
+    const auto window = openWindow(options, game);
+    const auto java = std::make_shared<JavaMethodTable>();
+    Director director({
+        .random = std::make_shared<SeededRandom>(options.seed.value_or(freshSeed())),
+        .renderer = std::make_shared<GlRenderer>(window),
+        .audio = createOpenAlPlayer(),
+        .http = createCurlHttpClient(),
+        .java = java,
+        .resourceDirectory = FileUtils::resourcesBesideExecutable(),
+        .writableDirectory = options.dataDirectory,
+    });
+    director.setView({kTitle, playableShape(window->getPixelSize())});
+    applySettings(options);
+
+    if (!game.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
+    runFrames(*window, director, game);
+}
+
+}  // namespace marevane::desktop
