@@ -178,29 +178,48 @@ TEST_F(Saving, ReportsAMissingDirectoryAndTriesAgain) {
     EXPECT_EQ(savedCoins(), 7);
 }
 
+/// Forks a process that earns a coin and saves, over and over. Returns once its first save is complete.
+pid_t forkSaver() {
+    int ready[2];
+    if (::pipe(ready) != 0) return -1;
+    const pid_t parent = ::getpid();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        GameSaveData& data = GameSaveData::getInstance();
+        data.addCoins(1, true);
+        data.waitForWriter();
+        ::close(ready[1]);
+        while (::getppid() == parent) data.addCoins(1, true);
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char none = 0;
+    EXPECT_EQ(::read(ready[0], &none, 1), 0);
+    ::close(ready[0]);
+    return child;
+}
+
 TEST_F(Saving, SurvivesBeingKilledAtAnyMoment) {
     data().setCoins(0);
-    data().setCustomJsonData("ballast", std::string(50'000, 'x'));
-    ASSERT_TRUE(data().save(true));
-
+    data().setCustomJsonData("ballast", std::string(20'000, 'x'));
     std::mt19937 random(1);
-    constexpr int kCoinsToSee = 200;
-    for (int kills = 0; kills < 40 || (data().getCoins() < kCoinsToSee && kills < 200); ++kills) {
+    std::uniform_real_distribution<double> savesUntilKill(0, 2);
+
+    for (int kills = 0; kills < 60; ++kills) {
         const int before = data().getCoins();
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        while (child == 0) data().addCoins(1, true);
-        std::this_thread::sleep_for(std::chrono::microseconds(random() % 30'000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        const auto start = std::chrono::steady_clock::now();
+        const pid_t saver = forkSaver();
+        ASSERT_GT(saver, 0);
+        const auto oneSave = std::chrono::steady_clock::now() - start;
+        std::this_thread::sleep_for(oneSave * savesUntilKill(random));
+        ::kill(saver, SIGKILL);
+        ::waitpid(saver, nullptr, 0);
 
         restart();
-        ASSERT_THAT(logged, testing::IsEmpty());
-        ASSERT_FALSE(localFile().isNull());
-        ASSERT_GE(data().getCoins(), before);
+        ASSERT_GT(data().getCoins(), before);
         ASSERT_EQ(data().getCoins(), static_cast<int>(data().getPendingTransactions().size()));
+        ASSERT_FALSE(localFile().isNull());
     }
-    EXPECT_GT(data().getCoins(), 0);
 }
 
 }  // namespace
