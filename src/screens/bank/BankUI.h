@@ -39,7 +39,7 @@ public:
 
     // The video's.
     void videoRewardCallback();
-    void videoFailCallback();
+    void videoFailCallback() { endVideo(); }
     void videoResumeCallback();
 
 private:
@@ -50,14 +50,14 @@ private:
         engine::Ref<engine::TouchArea> area;
     };
 
-    void addRow(std::size_t index, void (BankUI::*handler)());
+    void addRow(std::size_t index);
     void buy(std::size_t row);
     /// Disables the back button and the rows. False, with nothing done, while the screen slides.
     bool lock();
     void restore();
     void setControlsEnabled(bool enabled);
     void observe(const char* event, void (BankUI::*handler)());
-    void stopWatchingVideo();
+    void endVideo();
 
     std::array<Row, 4> rows_;  ///< The video, then the packs.
     engine::Ref<engine::Node> board_;

@@ -7,6 +7,7 @@
 namespace marevane {
 
 class LeaderboardPanel;
+enum class LdbScope;
 
 /// Two panels side by side: by best distance, and by cups. They show the cached rankings at once, and
 /// fresh ones when a login and then all four have come back.
@@ -46,10 +47,11 @@ private:
     enum Answer { TopSP, TopMP, GlobalSP, GlobalMP, Login, AnswerCount };
 
     void addPanels(engine::Node& board, float centerY);
+    void selectTab(LeaderboardPanel& panel, LdbScope scope);
     void markReady(Answer answer);
     void observe(const char* event, void (LeaderboardUI::*handler)());
     bool isBusy() const;
-    void setWaysOutEnabled(bool enabled);
+    void setButtonsEnabled(bool enabled);
 
     engine::Ref<LeaderboardPanel> singlePlayer_;
     engine::Ref<LeaderboardPanel> multiplayer_;

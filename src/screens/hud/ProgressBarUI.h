@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+#include "engine/graphics/Sprite.h"
+
+namespace marevane {
+
+class GameManager;
+
+/// The five zones as a strip of circles that scrolls by, with a pointer between the two in view. After the
+/// race it shrinks into a summary of the whole course. Its step is what makes the race advance its zone.
+class ProgressBarUI : public engine::Node {
+public:
+    static engine::Ref<ProgressBarUI> create() { return engine::make<ProgressBarUI>(); }
+
+    ProgressBarUI();
+    bool init() override;
+    void update(float seconds) override;
+
+    /// Back to the first zone, with the strip spread out again.
+    void reset();
+
+private:
+    static constexpr int kZones = 5;
+
+    struct Zone {
+        engine::Ref<engine::Sprite> circle;
+        engine::Ref<engine::Node> label;
+        engine::Ref<engine::Node> bar;  ///< Leads to the next circle.
+    };
+
+    void addZone(engine::Node& strip, int zone);
+    void followRace();
+    /// `direction` is 1 for the next zone and -1 for the one before.
+    void changeZone(int direction);
+    void showReached(int zone, bool reached);
+    void summarise();
+
+    GameManager& race_;
+    const float span_;  ///< Between two circles.
+    std::array<Zone, kZones> zones_;
+    engine::Ref<engine::Node> pointer_;
+    int count_ = 1;      ///< The zone shown as current, from 1.
+    float percent_ = 0;  ///< Of that zone, as last seen.
+    bool summarised_ = false;
+};
+
+}  // namespace marevane
