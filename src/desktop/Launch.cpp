@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "desktop/FrameLoop.h"
+#include "desktop/SdlDesktopSystem.h"
+#include "desktop/services/PhoneServices.h"
 #include "engine/app/Director.h"
 #include "engine/backends/curl/CurlHttpClient.h"
 #include "engine/backends/gl/GlRenderer.h"
@@ -43,6 +45,7 @@ void launch(const Options& options) {
     AppShell game;
     const auto window = openWindow(options, game);
     const auto java = std::make_shared<JavaMethodTable>();
+    definePhoneServices(*java, std::make_shared<SdlDesktopSystem>());
     Director director({
         .random = std::make_shared<SeededRandom>(options.seed.value_or(freshSeed())),
         .renderer = std::make_shared<GlRenderer>(window),

@@ -108,6 +108,10 @@ void Dialog::accept() {
     press(description_.buttons.back());
 }
 
+void Dialog::cancel() {
+    press(description_.buttons.front());
+}
+
 void Dialog::close() {
     removeFromParent();
 }
@@ -148,7 +152,7 @@ void Dialog::press(const Button& button) {
 }
 
 void Dialog::onKey(Key key) {
-    if (key == Key::Escape || key == Key::Backspace) press(description_.buttons.front());
+    if (key == Key::Escape || key == Key::Backspace) cancel();
     if (key == Key::Enter && description_.suggestsLast) accept();
 }
 

@@ -42,6 +42,8 @@ public:
 
     /// As Enter does.
     void accept();
+    /// As the back key does.
+    void cancel();
     /// Without pressing a button.
     void close();
 

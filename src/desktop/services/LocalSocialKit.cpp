@@ -117,11 +117,12 @@ void askForName() {
          .title = "Who is driving?",
          .content = well,
          .message = "Other players see this name on the leaderboards.\n"
-                    "Your account stays on this computer.",
+                    "This computer remembers you, without a password.",
          .buttons = {{"cancel", "Cancel", [] { SocialKit::receiveLoginResult(false, "cancelled"); }},
                      {"ok", "Sign in", [field] { signIn(typedName(*field)); }, hasName}}});
     field->setEventCallback([dialog](TextField::Event event) {
         if (event == TextField::Event::Submitted && dialog) dialog->accept();
+        if (event == TextField::Event::Escaped && dialog) dialog->cancel();
     });
     Director::getInstance().input().setFocus(field.get());
 }

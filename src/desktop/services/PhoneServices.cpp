@@ -27,7 +27,7 @@ void share(DesktopSystem& system, const std::string& message) {
         Director::getInstance().files().getWritablePath() + "exports/screenshot.png";
     const std::string text =
         system.copyToClipboard(message)
-            ? "Your screenshot is in this file, and a message to go with it is on the clipboard."
+            ? "Your screenshot is in this file.\nA message to go with it is on the clipboard."
             : "Your screenshot is in this file.\n" + message;
     showNotice("Ready to share", text, makeTextWell(screenshot));
 }

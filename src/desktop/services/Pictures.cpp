@@ -90,9 +90,9 @@ Ref<Node> makeRover(float distance, float seconds) {
 
 Ref<Node> makeDiamondHeap(int rank) {
     constexpr Size kSize{kWidth, 160};
-    constexpr float kLargestRadius = 62;
-    constexpr float kRadiusStep = 17;
-    constexpr float kSpacing = 112;
+    constexpr float kLargestRadius = 56;
+    constexpr float kRadiusStep = 11;
+    constexpr float kSpacing = 114;
     auto heap = makeRoundedBox(kSize, kNight);
     for (int place = -rank; place <= rank; ++place) {
         const auto away = static_cast<float>(std::abs(place));

@@ -108,13 +108,13 @@ void offerPurchase(const Value& request) {
     answer(request, {{"status", known}});
     if (!known) return;
 
-    Dialog::show(
-        {.name = "purchase",
-         .title = fmt::format("{} diamonds", pack->diamonds),
-         .content = makeDiamondHeap(static_cast<int>(pack - kPacks)),
-         .message = fmt::format("On a phone this pack costs {}.\nHere no money is charged.", pack->price),
-         .buttons = {{"cancel", "Cancel", declinePurchase},
-                     {"ok", "Take it", [pack] { completePurchase(*pack); }}}});
+    Dialog::show({.name = "purchase",
+                  .title = fmt::format("{} diamonds", pack->diamonds),
+                  .content = makeDiamondHeap(static_cast<int>(pack - kPacks)),
+                  .message = fmt::format(
+                      "The price tag says {}, but this store is pretend:\nno money is charged.", pack->price),
+                  .buttons = {{"cancel", "Cancel", declinePurchase},
+                              {"ok", "Take it", [pack] { completePurchase(*pack); }}}});
 }
 
 }  // namespace

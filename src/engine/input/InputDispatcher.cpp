@@ -82,6 +82,7 @@ void InputDispatcher::keyPressed(Key key) {
     if (key == Key::Backspace) focus->deleteBackward();
     if (key == Key::Escape || key == Key::Enter) setFocus(nullptr);
     if (key == Key::Enter) focus->submit();
+    if (key == Key::Escape) focus->escape();
 }
 
 void InputDispatcher::keyReleased(Key key) {

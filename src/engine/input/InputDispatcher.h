@@ -18,6 +18,8 @@ public:
     virtual void deleteBackward() = 0;
     /// Enter was typed; the focus has already gone.
     virtual void submit() = 0;
+    /// The same for Escape.
+    virtual void escape() = 0;
     virtual void focusChanged(bool focused) = 0;
 };
 

@@ -94,6 +94,10 @@ void TextField::submit() {
     report(Event::Submitted);
 }
 
+void TextField::escape() {
+    report(Event::Escaped);
+}
+
 void TextField::focusChanged(bool focused) {
     focused_ = focused;
     caret_->stopAllActions();

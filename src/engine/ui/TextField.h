@@ -13,7 +13,7 @@ class Label;
 /// One line of editable UTF-8 text, centred in its box. A tap on the box gives it the focus.
 class TextField : public TextInputNode {
 public:
-    enum class Event { KeyboardShown, KeyboardHidden, TextInserted, TextDeleted, Submitted };
+    enum class Event { KeyboardShown, KeyboardHidden, TextInserted, TextDeleted, Submitted, Escaped };
     using EventCallback = std::function<void(Event)>;
 
     /// Text wider than the box shrinks to fit.
@@ -38,6 +38,7 @@ public:
     void insertText(std::string_view utf8) override;
     void deleteBackward() override;
     void submit() override;
+    void escape() override;
     void focusChanged(bool focused) override;
 
 private:
