@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "desktop/BackendSetup.h"
 #include "desktop/FrameLoop.h"
 #include "desktop/SdlDesktopSystem.h"
 #include "desktop/services/PhoneServices.h"
@@ -57,6 +58,7 @@ void launch(const Options& options) {
     });
     director.setView({kTitle, playableShape(window->getPixelSize())});
     applySettings(options);
+    const auto embeddedServer = setUpBackend(Settings::getInstance(), director.files().getWritablePath());
 
     if (!game.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
     runFrames(*window, director, game);
