@@ -4,9 +4,11 @@
 #include <atomic>
 #include <csignal>
 #include <thread>
+#include <utility>
 
 #include "desktop/FramePacer.h"
 #include "desktop/WindowEvents.h"
+#include "engine/core/Log.h"
 
 namespace marevane::desktop {
 
@@ -39,6 +41,7 @@ void runFrames(GlWindow& window, Director& director, Application& game) {
     FramePacer pacer(std::chrono::round<Clock::duration>(std::chrono::duration<float>(interval)),
                      Clock::now());
     WindowEvents events(window, director, game);
+    bool shown = false;
 
     while (!quitSignalled) {
         std::this_thread::sleep_until(pacer.nextStep());
@@ -53,6 +56,7 @@ void runFrames(GlWindow& window, Director& director, Application& game) {
         for (int step = 0; step < steps; ++step) director.update(interval);
         director.draw();
         window.present();
+        if (!std::exchange(shown, true)) logInfo("{}", kFirstFrameMessage);
     }
 }
 

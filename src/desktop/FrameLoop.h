@@ -5,6 +5,9 @@
 
 namespace marevane::desktop {
 
+/// Logged once, for whoever times the start.
+constexpr const char* kFirstFrameMessage = "The first frame is on the screen";
+
 /// The largest part of a window whose shape the screens are laid out for: from 4:3 to 21:9.
 engine::Size playableShape(engine::Size window);
 

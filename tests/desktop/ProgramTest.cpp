@@ -1,0 +1,64 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+
+#include "desktop/FrameLoop.h"
+#include "support/ChildProcess.h"
+#include "support/TempDirectory.h"
+
+namespace marevane::test {
+namespace {
+
+using testing::HasSubstr;
+
+class GameProgram : public testing::Test {
+protected:
+    ChildProcess start(std::vector<std::string> arguments, std::vector<std::string> environment) const {
+        arguments.insert(arguments.end(), {"--data-dir", home.path()});
+        environment.push_back("HOME=" + home.path());
+        // The drivers keep memory to the end.
+        environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
+        return {GAME_PROGRAM, std::move(arguments), std::move(environment)};
+    }
+
+    TempDirectory home;
+};
+
+TEST_F(GameProgram, SaysInOneLineWhyItCannotStart) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::vector<std::string> environment;
+        std::string complaint;
+    } cases[] = {
+        {{"--turbo"}, {}, "--turbo"},
+        {{"--size", "1280"}, {}, "WIDTHxHEIGHT"},
+        {{"--size", "1280x0"}, {}, "WIDTHxHEIGHT"},
+        {{"--size", "1280x720px"}, {}, "WIDTHxHEIGHT"},
+        {{"--seed", "-1"}, {}, "whole number"},
+        {{"--backend", "file:///etc"}, {}, "http://"},
+        {{}, {"SDL_KMSDRM_DEVICE_INDEX=99"}, "no display"},
+        {{}, {"SDL_VIDEODRIVER=dummy"}, "OpenGL"},
+    };
+    for (const auto& [arguments, environment, complaint] : cases) {
+        ChildProcess game = start(arguments, environment);
+        ASSERT_THAT(game.readLine(), testing::Optional(HasSubstr(complaint)));
+        EXPECT_EQ(game.readLine(), std::nullopt);
+        EXPECT_EQ(game.finish(0), 1);
+    }
+
+    ChildProcess help = start({"--help"}, {});
+    EXPECT_TRUE(help.waitFor("--fullscreen"));
+    EXPECT_EQ(help.finish(0), 0);
+}
+
+TEST_F(GameProgram, EndsCleanlyOnASignal) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        ChildProcess game = start({"--size", "640x360"},
+                                  {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", "MAREVANE_VERBOSE=1"});
+        ASSERT_TRUE(game.waitFor(desktop::kFirstFrameMessage));
+        EXPECT_EQ(game.finish(signal), 0);
+    }
+}
+
+}  // namespace
+}  // namespace marevane::test
