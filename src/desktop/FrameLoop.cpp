@@ -32,7 +32,7 @@ Size playableShape(Size window) {
 
 void catchQuitSignals() {
     quitSignalled = false;
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = true; });
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, [](int) { quitSignalled = true; });
 }
 
 void runFrames(GlWindow& window, Director& director, Application& game) {

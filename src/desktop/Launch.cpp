@@ -5,6 +5,7 @@
 #include "desktop/BackendSetup.h"
 #include "desktop/FrameLoop.h"
 #include "desktop/SdlDesktopSystem.h"
+#include "desktop/device/DesktopDevice.h"
 #include "desktop/services/PhoneServices.h"
 #include "engine/app/Director.h"
 #include "engine/backends/curl/CurlHttpClient.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/java/JavaMethodTable.h"
 #include "framework/Settings.h"
+#include "framework/data/GameSaveData.h"
 #include "screens/app/AppShell.h"
 
 namespace marevane::desktop {
@@ -43,9 +45,11 @@ void applySettings(const Options& options) {
 void launch(const Options& options) {
     catchQuitSignals();
 
+    const DesktopDevice device(options.dataDirectory);
     AppShell game;
     const auto window = openWindow(options, game);
     const auto java = std::make_shared<JavaMethodTable>();
+    device.install(*java);
     definePhoneServices(*java, std::make_shared<SdlDesktopSystem>());
     Director director({
         .random = std::make_shared<SeededRandom>(options.seed.value_or(freshSeed())),
@@ -54,7 +58,8 @@ void launch(const Options& options) {
         .http = createCurlHttpClient(),
         .java = java,
         .resourceDirectory = FileUtils::resourcesBesideExecutable(),
-        .writableDirectory = options.dataDirectory,
+        .writableDirectory = device.directories().data,
+        .languageCode = device.locale().language,
     });
     director.setView({kTitle, playableShape(window->getPixelSize())});
     applySettings(options);
@@ -62,6 +67,7 @@ void launch(const Options& options) {
 
     if (!game.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
     runFrames(*window, director, game);
+    if (!GameSaveData::getInstance().save(true)) throw std::runtime_error("the progress could not be saved");
 }
 
 }  // namespace marevane::desktop

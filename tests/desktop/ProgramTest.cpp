@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/FrameLoop.h"
+#include "engine/core/FileUtils.h"
 #include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
 
@@ -19,6 +20,11 @@ protected:
         // The drivers keep memory to the end.
         environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
         return {GAME_PROGRAM, std::move(arguments), std::move(environment)};
+    }
+
+    ChildProcess startOffscreen() const {
+        return start({"--size", "640x360"},
+                     {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", "MAREVANE_VERBOSE=1"});
     }
 
     TempDirectory home;
@@ -51,13 +57,24 @@ TEST_F(GameProgram, SaysInOneLineWhyItCannotStart) {
     EXPECT_EQ(help.finish(0), 0);
 }
 
-TEST_F(GameProgram, EndsCleanlyOnASignal) {
-    for (const int signal : {SIGINT, SIGTERM}) {
-        ChildProcess game = start({"--size", "640x360"},
-                                  {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", "MAREVANE_VERBOSE=1"});
+TEST_F(GameProgram, SavesAndEndsCleanlyOnASignal) {
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+        ChildProcess game = startOffscreen();
         ASSERT_TRUE(game.waitFor(desktop::kFirstFrameMessage));
         EXPECT_EQ(game.finish(signal), 0);
+        EXPECT_TRUE(engine::FileUtils::removeFile(home.path() + "saveData"));
     }
+}
+
+TEST_F(GameProgram, LeavesADataDirectoryToTheCopyThatHasIt) {
+    ChildProcess first = startOffscreen();
+    ASSERT_TRUE(first.waitFor(desktop::kFirstFrameMessage));
+    ChildProcess second = startOffscreen();
+    EXPECT_THAT(second.readLine(), testing::Optional(HasSubstr("another copy of the game")));
+    EXPECT_EQ(second.finish(0), 1);
+
+    first.finish(SIGKILL);
+    EXPECT_TRUE(startOffscreen().waitFor(desktop::kFirstFrameMessage));
 }
 
 }  // namespace
