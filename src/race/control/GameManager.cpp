@@ -48,7 +48,7 @@ bool GameManager::init() {
     listener.onBegan = [this](const Touch&) {
         return parts_->brake.touching = state == ScreenState::Racing && player;
     };
-    listener.onEnded = [this](const Touch&) { parts_->brake.touching = false; };
+    listener.onEnded = listener.onCancelled = [this](const Touch&) { parts_->brake.touching = false; };
     setTouchListener(std::move(listener));
     scheduleUpdate();
     return true;
