@@ -1,0 +1,56 @@
+#include "android/GameHost.h"
+
+#include "framework/Settings.h"
+
+namespace marevane::android {
+
+using namespace engine;
+
+GameHost& GameHost::getInstance() {
+    static GameHost& host = *new GameHost;
+    return host;
+}
+
+bool GameHost::launch(Backends backends, Size frameSize) {
+    if (director_) return false;
+    director_ = std::make_unique<Director>(std::move(backends));
+    director_->setView({.frameSize = frameSize});
+    Settings::getInstance().readEnvironment();
+
+    // Before the launch, whose first messages Java may answer at once.
+    setReceiving(true);
+    if (app_.applicationDidFinishLaunching()) return true;
+    end();
+    return false;
+}
+
+void GameHost::step(float seconds) {
+    if (!director_) return;
+    director_->update(seconds);
+    director_->draw();
+}
+
+void GameHost::enterBackground() {
+    if (director_) app_.applicationDidEnterBackground();
+}
+
+void GameHost::enterForeground() {
+    if (director_) app_.applicationWillEnterForeground();
+}
+
+void GameHost::end() {
+    setReceiving(false);
+    director_.reset();
+}
+
+void GameHost::receive(const std::function<void()>& handOver) {
+    const std::lock_guard lock(receivingMutex_);
+    if (receiving_) handOver();
+}
+
+void GameHost::setReceiving(bool receiving) {
+    const std::lock_guard lock(receivingMutex_);
+    receiving_ = receiving;
+}
+
+}  // namespace marevane::android
