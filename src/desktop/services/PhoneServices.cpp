@@ -6,7 +6,7 @@
 #include "desktop/services/LocalSocialKit.h"
 #include "desktop/services/Pictures.h"
 #include "desktop/services/Store.h"
-#include "engine/app/Director.h"
+#include "framework/services/Screenshot.h"
 #include "framework/services/WebAddress.h"
 
 namespace marevane::desktop {
@@ -23,13 +23,11 @@ void askToQuit(const std::shared_ptr<DesktopSystem>& system) {
 }
 
 void share(DesktopSystem& system, const std::string& message) {
-    const std::string screenshot =
-        Director::getInstance().files().getWritablePath() + "exports/screenshot.png";
     const std::string text =
         system.copyToClipboard(message)
             ? "Your screenshot is in this file.\nA message to go with it is on the clipboard."
             : "Your screenshot is in this file.\n" + message;
-    showNotice("Ready to share", text, makeTextWell(screenshot));
+    showNotice("Ready to share", text, makeTextWell(screenshotPath()));
 }
 
 void openLink(DesktopSystem& system, const std::string& address) {

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/app/Director.h"
-#include "engine/graphics/Renderer.h"
 #include "framework/data/GameSaveData.h"
 #include "framework/services/AudioManager.h"
+#include "framework/services/Screenshot.h"
 #include "race/control/GameManager.h"
 #include "race/rover/Rover.h"
 
@@ -24,13 +23,6 @@ void playLastBeep() {
     playSound("fx_beep_last.wav", 0.08f);
 }
 
-void captureForSharing() {
-    const Director& director = Director::getInstance();
-    const std::string directory = director.files().getWritablePath() + "exports";
-    if (FileUtils::createDirectory(directory))
-        director.renderer().captureScreen(directory + "/screenshot.png");
-}
-
 }  // namespace
 
 int cupsAtStake(bool won, int ownCups, int enemyCups) {
@@ -44,7 +36,7 @@ RaceEnd::RaceEnd(GameManager& race) : race_(race), save_(GameSaveData::getInstan
 bool RaceEnd::windDown(bool win, bool byRule) {
     if (byRule) {
         if (offerContinue()) return false;
-        if (isMultiplayer()) captureForSharing();
+        if (isMultiplayer()) takeScreenshot();
         const bool offerDeclined = race_.continueOffered && !race_.continueGranted;
         if (!offerDeclined) playLastBeep();
     }
