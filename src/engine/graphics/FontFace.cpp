@@ -51,7 +51,8 @@ FontFace::~FontFace() {
 }
 
 float FontFace::ascent() const {
-    return toEms(face_->ascender);
+    if (FT_Load_Char(face_, 'H', FT_LOAD_NO_SCALE) != 0) return toEms(face_->ascender);
+    return (lineHeight() + toEms(face_->glyph->metrics.horiBearingY)) / 2;
 }
 
 float FontFace::lineHeight() const {

@@ -32,6 +32,7 @@ public:
     FontFace& operator=(const FontFace&) = delete;
     ~FontFace();
 
+    /// From the top of a line to its baseline, chosen so that capitals and digits stand in its middle.
     float ascent() const;
     float lineHeight() const;
 

@@ -158,8 +158,9 @@ void Markers::placeLabelsAbove() {
 
     flag->setAnchorPoint(kAnchorCenter);
     flag->setPosition(at + Vec2{-nameLabel->getWidth() / 2 - 5, 0.75f * (height + flagSize.y)});
-    nameLabel->setAnchorPoint(kAnchorCenter);
-    nameLabel->setPosition(flag->getPosition() + Vec2{flagSize.x / 2, 0});
+    // Beside the flag, so that the two together stand over the pointer.
+    nameLabel->setAnchorPoint({0, 0.5f});
+    nameLabel->setPosition(flag->getPosition() + Vec2{flagSize.x / 2 + 4, 0});
     distanceLabel->setPosition(at + Vec2{-2, 0.15f * height});
 }
 

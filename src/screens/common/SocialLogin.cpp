@@ -39,8 +39,11 @@ bool SocialLogin::init() {
 }
 
 void SocialLogin::fbDidLoginCallback() {
-    NotificationCenter::getInstance().removeAllObservers(this);
+    auto& events = NotificationCenter::getInstance();
+    events.removeAllObservers(this);
     stage_ = Stage::WaitingForTurn;
+    // The first name comes with the profile, a moment later. A login that left without it is sent again.
+    events.addObserver(this, FacebookManager::DID_GET_USER_DATA, [this] { stage_ = Stage::WaitingForTurn; });
 }
 
 void SocialLogin::fbDidNotLoginCallback() {

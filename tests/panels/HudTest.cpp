@@ -1,0 +1,118 @@
+#include "framework/data/StatsManager.h"
+#include "framework/services/Utils.h"
+#include "panels/OnlineGame.h"
+#include "race/vehicle/Player.h"
+#include "screens/counters/ShownProgress.h"
+#include "screens/hud/GameUI.h"
+
+namespace marevane::test {
+namespace {
+
+using namespace engine;
+
+constexpr const char* kSpeed = "icon_boost_1.png";
+constexpr const char* kJump = "icon_boost_2.png";
+
+/// Offline, with the HUD at rest.
+class Hud : public testing::Test {
+protected:
+    Hud() { makeVeteran(); }
+
+    void start() {
+        ASSERT_TRUE(game.startRace());
+        game.run(1.1f);
+    }
+
+    static void setTopOfDay(const Json::Value& rover, int metres) {
+        Json::Value top;
+        top["top_rover_today"] = rover;
+        top["day_score"] = metres;
+        top["day_score_timestamp"] = Utils::getTimeStamp();
+        GameDriver::save().setTopToday(top);
+    }
+
+    GameDriver game;
+};
+
+TEST_F(Hud, FiringLocksAllBoostsForASecondAndTheFiredOneForItsCooldown) {
+    start();
+    ASSERT_TRUE(game.tapButton(kJump));
+    EXPECT_TRUE(game.race().player->active[Active::JUMP]);
+    game.run(0.9f);
+    EXPECT_FALSE(findLiveButton(kSpeed));
+    game.run(0.2f);
+    EXPECT_TRUE(findLiveButton(kSpeed));
+    EXPECT_FALSE(findLiveButton(kJump));
+
+    game.run(cooldownOf(Active::JUMP, 1) - 1);
+    EXPECT_TRUE(findLiveButton(kJump));
+    EXPECT_FALSE(findLiveButton("icon_diamond.png"));
+}
+
+TEST_F(Hud, APriceTagReloadsOnlyASpentBoostAndOnlyForItsFullPrice) {
+    const int price = StatsManager::getInstance().getGlobalField<int>("coin_jump");
+    game.save().setCoins(2 * price - 1);
+    start();
+    const Vec2 jump = middleOf(*findLiveButton(kJump));
+    const Vec2 speed = middleOf(*findLiveButton(kSpeed));
+    game.tap(jump);
+    game.run(1.5f);
+
+    game.tap(jump);
+    EXPECT_EQ(game.save().getCoins(), price - 1);
+    EXPECT_GT(game.race().player->cooldown[Active::JUMP], cooldownOf(Active::JUMP, 1) - 0.1f);
+    game.run(1.5f);
+    EXPECT_EQ(ShownProgress::getInstance().coins, price - 1);
+
+    game.tap(jump);
+    EXPECT_EQ(game.save().getCoins(), price - 1);
+    game.save().setCoins(1000);
+    game.tap(speed);
+    game.tap(speed);
+    EXPECT_EQ(game.save().getCoins(), 1000) << "the boost is still at work";
+    EXPECT_EQ(game.audio->timesPlayed("fx_no_diamond.wav"), 2);
+}
+
+TEST_F(Hud, TheProgressBarScrollsWithTheZoneAndSumsTheRaceUp) {
+    start();
+    const Vec2 leftCircle = middleOf(*OnlineGame::label("x1"));
+    ASSERT_TRUE(game.runUntil([&] { return game.race().getCheck() == 2; }, 120));
+    game.run(1);
+    EXPECT_NEAR(middleOf(*OnlineGame::label("x2")).x, leftCircle.x, 0.01f);
+    EXPECT_EQ(OnlineGame::label("x2")->getColor(), (Color{19, 65, 73}));
+    EXPECT_EQ(OnlineGame::label("x3")->getColor(), kWhite);
+
+    ASSERT_TRUE(game.driveToResults());
+    const Node& pointer = *game.flow().hud->getChildByName("PROGRESS_BAR")->getChildren().back();
+    const Vec2 summed = middleOf(pointer);
+    const int zone = game.race().getCheck();
+    EXPECT_GT(summed.x, middleOf(*OnlineGame::label("x" + std::to_string(zone))).x);
+    EXPECT_LT(summed.x, middleOf(*OnlineGame::label("x" + std::to_string(zone + 1))).x);
+    EXPECT_NEAR(middleOf(*OnlineGame::label("x1")).x + middleOf(*OnlineGame::label("x5")).x, 1280, 0.01f);
+    EXPECT_NEAR(middleOf(*OnlineGame::label("x1")).y, 1.35f * 360, 0.01f);
+    game.run(3);
+    EXPECT_EQ(middleOf(pointer), summed);
+}
+
+TEST_F(Hud, TheTopOfTheDayGivesWayToThePlayerWhoPassesIt) {
+    setTopOfDay(Oval{}.record("Leader").toJson(), 20);
+    start();
+    EXPECT_TRUE(showsText("Leader") && showsText("20 m"));
+    ASSERT_TRUE(game.runUntil([&] { return game.race().getDist(Type::PLAYER) > 25; }));
+    EXPECT_FALSE(showsText("Leader"));
+    game.run(2.1f);
+    EXPECT_TRUE(showsText("Rover 1"));
+    EXPECT_TRUE(showsText(std::to_string(game.race().getDist(Type::PLAYER)) + " m"));
+}
+
+TEST_F(Hud, ATopOfTheDayWithoutAValidRoverShowsAsNone) {
+    Json::Value rover = Oval{}.record("Broken").toJson();
+    rover["nPosBody"] = 2'000'000'000;
+    setTopOfDay(rover, 4321);
+    start();
+    EXPECT_TRUE(showsText("TOP TODAY"));
+    EXPECT_FALSE(showsText("Broken") || showsText("4321 m"));
+}
+
+}  // namespace
+}  // namespace marevane::test
