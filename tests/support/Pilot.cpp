@@ -47,7 +47,8 @@ void Pilot::meetObstacle(const Player& rover) {
     if (airborne || groundY(at.x + kLookAhead + kStride) - foot < kSteepestDrivable * kStride) return;
 
     float top = foot;
-    for (int stride = 1; stride <= 8; ++stride) top = std::max(top, groundY(at.x + kLookAhead + stride * kStride));
+    for (int stride = 1; stride <= 8; ++stride)
+        top = std::max(top, groundY(at.x + kLookAhead + stride * kStride));
     return top - here < kHighestJumpable ? fireFirstReady({JUMP, NOCLIP}) : fireFirstReady({NOCLIP, FLY});
 }
 

@@ -59,7 +59,8 @@ void RaceRig::stepFrame(float seconds) {
 
 void RaceRig::cacheBots(const std::vector<Json::Value>& rovers, int count) {
     Json::Value users;
-    for (int i = 0; i < count; ++i) users.append(userWith("bot" + std::to_string(i), rovers[i % rovers.size()]));
+    for (int i = 0; i < count; ++i)
+        users.append(userWith("bot" + std::to_string(i), rovers[i % rovers.size()]));
     save.setCustomLevel(users);
     save.setUsersLevel(Json::arrayValue);
 }
