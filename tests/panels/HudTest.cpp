@@ -1,9 +1,11 @@
+#include "engine/core/NotificationCenter.h"
 #include "framework/data/StatsManager.h"
 #include "framework/services/Utils.h"
 #include "panels/OnlineGame.h"
 #include "race/vehicle/Player.h"
 #include "screens/counters/ShownProgress.h"
 #include "screens/hud/GameUI.h"
+#include "screens/hud/TopTodayUI.h"
 
 namespace marevane::test {
 namespace {
@@ -103,6 +105,22 @@ TEST_F(Hud, TheTopOfTheDayGivesWayToThePlayerWhoPassesIt) {
     game.run(2.1f);
     EXPECT_TRUE(showsText("Rover 1"));
     EXPECT_TRUE(showsText(std::to_string(game.race().getDist(Type::PLAYER)) + " m"));
+}
+
+TEST_F(Hud, TheTopOfTheDayIsRefreshedAfterFiveMinutesOfRacing) {
+    setTopOfDay(Oval{}.record("Leader").toJson(), 4000);
+    start();
+    const auto bars = nodesOnScreen([](Node& node) { return dynamic_cast<TopTodayUI*>(&node); });
+    ASSERT_EQ(bars.size(), 1u);
+    setTopOfDay(Oval{}.record("Newcomer").toJson(), 5000);
+
+    bars[0]->update(290);
+    NotificationCenter::getInstance().post("topTodaySync");
+    EXPECT_TRUE(showsText("Leader"));
+    bars[0]->update(10);
+    NotificationCenter::getInstance().post("topTodaySync");
+    EXPECT_TRUE(showsText("Newcomer") && showsText("5000 m"));
+    EXPECT_EQ(game.race().dayScore, 5000);
 }
 
 TEST_F(Hud, ATopOfTheDayWithoutAValidRoverShowsAsNone) {

@@ -49,7 +49,7 @@ Ref<TestField<T>> TestField<T>::create(T value, std::string key, std::string nam
 template <class T>
 Ref<TestField<T>> TestField<T>::create(T value, std::string key, std::string name,
                                        T step) requires Steppable<T> {
-    return create(value, std::move(key), std::move(name), 1, 0, step);
+    return create(value, std::move(key), std::move(name), T{1}, T{}, step);
 }
 
 template <class T>
