@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include <GLES2/gl2.h>
 #include <unistd.h>
 
 #include "BareScene.h"
@@ -13,6 +12,5 @@ int main() {
     marevane::test::BareScene().draw(window.getPixelSize());
     window.present();
     std::fprintf(stderr, "%s\n", marevane::desktop::kFirstFrameMessage);
-    glFinish();
     pause();
 }

@@ -51,8 +51,9 @@ Ref<DrawNode> paintedScreen(Color color) {
 
 class GlRendererTest : public testing::Test {
 protected:
-    explicit GlRendererTest(Size pixels = kScreen)
-        : renderer(std::make_shared<OffscreenRenderer>(pixels)), engine({.renderer = renderer}) {}
+    explicit GlRendererTest(Size pixels = kScreen,
+                            GlRenderer::LatePictures late = GlRenderer::LatePictures::Await)
+        : renderer(std::make_shared<OffscreenRenderer>(pixels, late)), engine({.renderer = renderer}) {}
 
     template <class T>
     Ref<T> show(Ref<T> node, int zOrder = 0) {
@@ -266,6 +267,20 @@ TEST_F(GlRendererTest, ADamagedPictureIsLoggedOnceByNameAndDrawsNothing) {
 
     EXPECT_THAT(log, testing::UnorderedElementsAre(HasSubstr(path), HasSubstr("no_such_picture.png")));
     EXPECT_EQ(countInk(), 0);
+}
+
+class LivePicturesTest : public GlRendererTest {
+protected:
+    LivePicturesTest() : GlRendererTest(kScreen, OffscreenRenderer::LatePictures::Skip) {}
+};
+
+TEST_F(LivePicturesTest, ALargePictureShowsOnceDecoded) {
+    draw();
+    show(picture(600, [](int x, int y) { return x == y ? kWhite : kRed; }));
+    draw();
+    EXPECT_EQ(countInk(), 0);
+    while (countInk() == 0) draw();
+    EXPECT_EQ(countInk(), 600 * 600);
 }
 
 class TallWindowTest : public GlRendererTest {

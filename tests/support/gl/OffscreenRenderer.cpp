@@ -6,10 +6,10 @@ namespace marevane::test {
 
 using namespace engine;
 
-OffscreenRenderer::OffscreenRenderer(Size pixels)
+OffscreenRenderer::OffscreenRenderer(Size pixels, LatePictures latePictures)
     : GlRenderer(
-          std::make_shared<GlWindow>(WindowOptions{.size = pixels, .mode = WindowOptions::Mode::Offscreen})) {
-}
+          std::make_shared<GlWindow>(WindowOptions{.size = pixels, .mode = WindowOptions::Mode::Offscreen}),
+          latePictures) {}
 
 Image OffscreenRenderer::screenshot() {
     Director::getInstance().draw();

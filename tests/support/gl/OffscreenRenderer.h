@@ -9,7 +9,8 @@ namespace marevane::test {
 /// The real renderer on real GL, with no display, for `TestEngineOptions::renderer`. One at a time.
 class OffscreenRenderer : public engine::GlRenderer {
 public:
-    explicit OffscreenRenderer(engine::Size pixels = {1280, 720});
+    explicit OffscreenRenderer(engine::Size pixels = {1280, 720},
+                               LatePictures latePictures = LatePictures::Await);
 
     /// Has the director draw a frame, overlay included, and gives its pixels.
     engine::Image screenshot();

@@ -29,7 +29,8 @@ void GlRenderer::beginFrame(Size visibleSize) {
     view_ = whole.within(worldToPixels_.bounds({{}, visibleSize}));
 
     batch_.beginFrame(pixels);
-    pictures_.beginFrame(pixels, worldToPixels_.xAxis.x);
+    pictures_.beginFrame(pixels, worldToPixels_.xAxis.x,
+                         frames_ == 0 || latePictures_ == LatePictures::Await);
     glyphs_.beginFrame(pixels);
     clips_.beginFrame(view_);
 }

@@ -13,7 +13,12 @@ namespace engine {
 /// number of pixels that are shaded.
 class GlRenderer : public Renderer {
 public:
-    explicit GlRenderer(std::shared_ptr<GlWindow> window) : window_(std::move(window)) {}
+    /// A large picture that is not decoded yet either misses a few frames or holds one up. The first frame
+    /// always waits.
+    enum class LatePictures { Skip, Await };
+
+    explicit GlRenderer(std::shared_ptr<GlWindow> window, LatePictures latePictures = LatePictures::Skip)
+        : window_(std::move(window)), latePictures_(latePictures) {}
 
     void beginFrame(Size visibleSize) override;
     void endScene() override;
@@ -42,6 +47,7 @@ private:
     gl::GlyphAtlas glyphs_{batch_};
     gl::ClipStack clips_{batch_, pictures_};
 
+    LatePictures latePictures_;
     Affine worldToPixels_;
     gl::PixelBox view_;
     std::uint64_t frames_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 namespace engine {
@@ -77,6 +78,8 @@ Vec2 GlWindow::pointerToPixels(int x, int y) const {
 
 void GlWindow::present() {
     SDL_GL_SwapWindow(window_.get());
+    // With no display to wait for, the driver would pile up frames.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) glFinish();
 }
 
 Affine letterbox(Size visible, Size pixels) {

@@ -11,7 +11,7 @@ int levelOf(const SpriteFrame& frame, const Affine& toPixels) {
 
 const Picture& pictureOf(PictureStore& store, const SpriteFrame& frame, int level,
                          std::optional<float> threshold) {
-    static const Picture kWholeRectangle{kWhite, true};
+    static const Picture kWholeRectangle{{kWhite, true}};
     if (!threshold) return store.get(frame.texture, level);
     if (*threshold >= 1) return kWholeRectangle;
     return store.get(frame.texture, level, static_cast<std::uint8_t>(std::max(*threshold, 0.0f) * kOpaque));
@@ -51,7 +51,8 @@ void PicturePainter::addTriangles(Batch& batch, DrawState state, Color tint) con
         return;
     }
 
-    const int level = std::min(level_, picture_.firstLevel + static_cast<int>(picture_.levels.size()) - 1);
+    const int lastLevel = picture_.firstLevel + static_cast<int>(picture_.levels.size()) - 1;
+    const int level = std::clamp(level_, picture_.firstLevel, lastLevel);
     const GlTexture& texture = picture_.levels[level - picture_.firstLevel];
     state.texture = texture.name();
     batch.setState(state);

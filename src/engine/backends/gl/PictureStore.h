@@ -1,22 +1,18 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "engine/backends/gl/Batch.h"
+#include "engine/backends/gl/DecodedPicture.h"
 #include "engine/backends/gl/GlTexture.h"
-#include "engine/graphics/Texture.h"
 
 namespace engine::gl {
 
-/// A decoded picture. Level n is the file's image halved n times; only the levels that are needed exist.
-struct Picture {
-    std::optional<Color> flatColor;  ///< Set, and no level kept, when all pixels are alike.
-    bool opaque = false;
-    /// Where there is anything to see, in the file's pixels; empty unless that saves much.
-    std::vector<Rect> ink;
-    int firstLevel = 0;
+/// A picture in the driver's memory.
+struct Picture : PictureTraits {
     std::vector<GlTexture> levels;
 };
 
@@ -25,11 +21,12 @@ class PictureStore {
 public:
     explicit PictureStore(Batch& batch) : batch_(batch) {}
 
-    /// Call when no triangles are waiting.
-    void beginFrame(Size windowPixels, float pixelsPerPoint);
+    /// Call when no triangles are waiting. Unless the frame must be `complete`, large pictures are decoded
+    /// on other threads and show a few frames late; they slide or grow into view, so nobody sees that.
+    void beginFrame(Size windowPixels, float pixelsPerPoint, bool complete);
 
-    /// The picture, with `level` or a finer one; a damaged one is transparent. With a threshold, its
-    /// silhouette. Valid until the next call.
+    /// The picture, with `level` or a finer one once that is decoded; with a threshold, its silhouette.
+    /// Valid until it is asked for again.
     const Picture& get(const Ref<Texture>& texture, int level, std::optional<std::uint8_t> threshold = {});
 
     /// The level to show when this many of the file's pixels fall on one of the window's.
@@ -38,13 +35,17 @@ public:
 private:
     struct Entry {
         Picture picture;
+        std::future<DecodedPicture> decoding;
         float pixels = 0;
         std::uint64_t lastFrame = 0;
     };
 
+    void upload(DecodedPicture decoded, Entry& entry);
+
     Batch& batch_;
     std::map<std::pair<Ref<Texture>, std::optional<std::uint8_t>>, Entry> entries_;
     float pixelsPerPoint_ = 1;
+    bool complete_ = true;
     std::uint64_t frame_ = 0;
 };
 
