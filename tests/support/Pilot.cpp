@@ -37,6 +37,7 @@ void Pilot::operator()(float seconds) {
         return overturned ? fireFirstReady({FLY, JUMP, SPEED}) : fireFirstReady({JUMP, SPEED, NOCLIP, FLY});
     }
     if (!rover.isInNoClip()) meetObstacle(rover);
+    if (lockOut_ <= 0 && race_.getDiffPos(Type::PLAYER) < 0) fireFirstReady({SPEED, FLY});
 }
 
 void Pilot::meetObstacle(const Player& rover) {

@@ -92,6 +92,12 @@ float RaceRig::launchTowards(Difficulty difficulty, int number, const RoverRecor
     return race.raceOrigin + race.ground->endX;
 }
 
+bool RaceRig::crosses(Difficulty difficulty, int number, const RoverRecord& rover) {
+    const float endX = launchTowards(difficulty, number, rover);
+    runUntil([this, endX] { return !race.isRacing() || user().getPositionX() > endX; }, 120);
+    return user().getPositionX() > endX;
+}
+
 int RaceRig::raceOut(float limit) {
     runUntil([this] { return race.state != ScreenState::Racing; }, limit);
     return race.getDist(Type::PLAYER);

@@ -61,6 +61,8 @@ public:
     void launchAgainst(const Json::Value& opponent, const RoverRecord& rover = plainRover());
     /// A level track whose third segment is the given one. Returns the race world's x where that ends.
     float launchTowards(Difficulty difficulty, int number, const RoverRecord& rover = plainRover());
+    /// Whether the rover gets across that segment before its race ends.
+    bool crosses(Difficulty difficulty, int number, const RoverRecord& rover = plainRover());
     /// Runs while the state is racing, for `limit` seconds at most. Returns the user's metres.
     int raceOut(float limit = 900);
 

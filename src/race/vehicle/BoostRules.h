@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Geometry.h"
@@ -35,7 +36,10 @@ constexpr engine::Vec2 flightVelocity(engine::Vec2 velocity, bool groundIsNear) 
 
 /// The angular velocity that turns a flying rover level, the shorter way round.
 constexpr float rightingRate(int degrees) {
-    return 0.01f * (degrees % 360 >= 180 ? -degrees % 180 : degrees % 180);
+    const int turned = degrees % 360;
+    if (turned < 180) return 0.01f * (degrees % 180);
+    // The second term gets a rover off its back, where the first is nothing.
+    return -0.01f * std::max(turned - 180, 360 - turned);
 }
 
 }  // namespace marevane::boost
