@@ -12,15 +12,18 @@ namespace {
 constexpr int kFullBotPool = 20;
 constexpr int kFramesPerMinute = 3600;
 
-/// The frames of one minute of an undrawn race. The track repeats one segment, so that minutes compare.
+/// The frames of one minute of an undrawn race. So that minutes compare, the track repeats one segment and
+/// the bots are the user's twins, one of which drives alongside throughout.
 void RaceFrameInMinute(benchmark::State& state) {
     RaceRig rig;
-    rig.cacheBots(server::houseRovers(), kFullBotPool);
+    rig.cacheBots({goodRover().toJson()}, kFullBotPool);
     rig.repeatSegment(Difficulty::Easy, 19);
+    rig.stats.setGlobalField("check1", 100000);  // Later zones have fewer diamonds.
     rig.launch(goodRover());
     rig.run(10);  // The first bot is out.
     rig.run(60.0f * (state.range(0) - 1));
-    rig.audio->effects = {};
+    rig.audio->effects.clear();
+    rig.audio->effects.shrink_to_fit();
 
     for ([[maybe_unused]] auto _ : state) rig.step();
 

@@ -90,15 +90,12 @@ TEST(Balance, NoRoverFallsThroughTheGroundAtTopSpeedWithTheLongestFrames) {
             const float endX = rig.launchTowards(Difficulty::Hard, number, design);
             rig.user().shift({endX - 2000 - rig.user().getPositionX(), 600});
             rig.user().getPhysicsBody()->setVelocity({0, -500});
-            float lowest = 0;
             for (int frame = 0; frame < 250; ++frame) {
                 rig.user().resetSpeed();
                 rig.user().speed();
                 rig.step(kLongFrame);
-                lowest = std::min(lowest, rig.heightOf(rig.user()));
             }
-            // The surface is measured straight above, so a brush with a cliff reads as deep for a moment.
-            EXPECT_GT(rig.heightOf(rig.user()), 0) << "hard " << number << ", at worst " << lowest;
+            EXPECT_GT(rig.heightOf(rig.user()), 0) << "hard " << number;
         }
     }
 }

@@ -140,7 +140,8 @@ TEST_F(Boost, HoldingTheScreenBrakes) {
 
 TEST_F(Boost, TimersStandStillUnderAPopupAndAContinueReloadsThem) {
     user().jump();
-    for (const auto state : {ScreenState::Tutorial, ScreenState::QuitConfirmation, ScreenState::ContinueOffer}) {
+    for (const auto state :
+         {ScreenState::Tutorial, ScreenState::QuitConfirmation, ScreenState::ContinueOffer}) {
         race.state = state;
         run(1);
     }
@@ -150,7 +151,8 @@ TEST_F(Boost, TimersStandStillUnderAPopupAndAContinueReloadsThem) {
 }
 
 TEST(BoostRules, SelfRightingTakesTheShorterWayRound) {
-    for (const auto& [degrees, rate] : {std::pair{90, 0.9f}, {270, -0.9f}, {10, 0.1f}, {350, -1.7f}, {-30, -0.3f}}) {
+    for (const auto& [degrees, rate] :
+         {std::pair{90, 0.9f}, {270, -0.9f}, {10, 0.1f}, {350, -1.7f}, {-30, -0.3f}}) {
         EXPECT_FLOAT_EQ(boost::rightingRate(degrees), rate) << degrees;
     }
 }

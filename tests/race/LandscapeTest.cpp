@@ -23,8 +23,8 @@ TEST(Difficulty, RollsFallIntoTheRowOfTheZoneOrLevel) {
         DifficultyMix mix;
         int roll;
         Difficulty expected;
-    } cases[] = {{mixForZone(1), 95, Easy},   {mixForZone(1), 100, Medium},  {mixForZone(5), 11, Medium},
-                 {mixForZone(5), 36, Hard},   {mixForZone(6), 100, Easy},    {mixForLevel(3), 100, Medium},
+    } cases[] = {{mixForZone(1), 95, Easy},   {mixForZone(1), 100, Medium}, {mixForZone(5), 11, Medium},
+                 {mixForZone(5), 36, Hard},   {mixForZone(6), 100, Easy},   {mixForLevel(3), 100, Medium},
                  {mixForLevel(10), 51, Hard}, {mixForLevel(99), 50, Medium}};
     for (const auto& [mix, roll, expected] : cases) EXPECT_EQ(mix.pick(roll), expected) << roll;
 }

@@ -19,7 +19,7 @@ using testing::IsEmpty;
 TEST(RaceRules, TheStakeFollowsTheGapInCupsAndCannotOverflow) {
     const struct {
         int own, enemy, win, loss;
-    } cases[] = {{50, 50, 30, -30}, {55, 50, 25, -35},         {100, 60, 18, -42},
+    } cases[] = {{50, 50, 30, -30},  {55, 50, 25, -35},           {100, 60, 18, -42},
                  {60, 100, 42, -18}, {INT_MAX, INT_MIN, 18, -42}, {-5, INT_MAX, 42, -18}};
     for (const auto& [own, enemy, win, loss] : cases) {
         EXPECT_EQ(cupsAtStake(true, own, enemy), win);
@@ -48,9 +48,10 @@ TEST(RaceRules, AnAdvertIsLoadedAtOneEndAndShownAtALaterOne) {
         int metres;
         bool mayDisplay;
         AdPacing::Step step;
-    } ends[] = {{400, true, None},  {400, true, Load},     {400, false, None}, {0, true, Display},
-                {2500, true, Load}, {0, true, Display},    {1200, true, Load}, {100, true, None}};
-    for (const auto& [metres, mayDisplay, step] : ends) EXPECT_EQ(pacing.countRaceEnd(metres, mayDisplay), step);
+    } ends[] = {{400, true, None},  {400, true, Load},  {400, false, None}, {0, true, Display},
+                {2500, true, Load}, {0, true, Display}, {1200, true, Load}, {100, true, None}};
+    for (const auto& [metres, mayDisplay, step] : ends)
+        EXPECT_EQ(pacing.countRaceEnd(metres, mayDisplay), step);
 }
 
 class SinglePlayer : public testing::Test, public RaceRig {

@@ -132,7 +132,8 @@ TEST_F(Rivals, TheOpponentUsesTriggerMarkersAndTheUserDoesNot) {
 TEST_F(Rivals, AnUnsoundOpponentIsRefusedAndASoundOneIsHeldToTheLevels) {
     Json::Value badWheel = plain;
     badWheel["gears"][0]["size"] = 0;
-    for (const Json::Value& entry : {Json::Value(), userWith("a", {}), userWith("b", badWheel), userWith("c", hugeRover())}) {
+    for (const Json::Value& entry :
+         {Json::Value(), userWith("a", {}), userWith("b", badWheel), userWith("c", hugeRover())}) {
         save.setCustomPoints(entry);
         EXPECT_FALSE(race.hasOpponent());
     }
@@ -206,6 +207,7 @@ TEST_F(Rivals, MarkersMoveToTheEdgeWithTheirRoverAndGoAfterTheRace) {
     run(1.5f);
     EXPECT_TRUE(markers.pointer->isVisible() && !markers.sidePointer->isVisible());
     EXPECT_EQ(markers.distanceLabel->getString(), std::to_string(race.getDist(Type::ENEMY)));
+    EXPECT_GE(markers.nameLabel->getBoundingBox().minX(), markers.flag->getBoundingBox().maxX() - 0.01f);
 
     stats.setGlobalField("mp_dist", 1000);
     race.enemy->shift({900, 900});

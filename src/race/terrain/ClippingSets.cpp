@@ -10,17 +10,18 @@ namespace marevane {
 
 using namespace engine;
 
-ClippingSet::ClippingSet(std::span<const Color> colors, float originX) : origin_{originX, 0} {
-    for (const Color color : colors) layers_.push_back({DrawNode::create(), makeFill(visibleSize(), color)});
-}
-
-bool ClippingSet::init() {
-    for (const Layer& layer : layers_) {
+ClippingSet::ClippingSet(Node& parent, std::span<const Color> colors, float originX) : origin_{originX, 0} {
+    for (int zOrder = 0; const Color color : colors) {
+        const Layer layer{DrawNode::create(), makeFill(visibleSize(), color)};
         layer.stencil->setPosition(origin_);
         layer.image->setAnchorPoint({});
-        add(ClippingNode::create(layer.stencil))->addChild(layer.image);
+        parent.add(ClippingNode::create(layer.stencil), zOrder++)->addChild(layer.image);
+        layers_.push_back(layer);
     }
-    return true;
+}
+
+void ClippingSet::removeFromParent() {
+    for (const Layer& layer : layers_) layer.image->getParent()->removeFromParent();
 }
 
 void ClippingSet::drawTriangles(std::size_t layer, std::span<const Vec2> points, Vec2 offset) {
@@ -41,9 +42,8 @@ void ClippingSet::fadeTo(float seconds, int opacity) {
     for (const Layer& layer : layers_) layer.image->run(engine::fadeTo(seconds, opacity));
 }
 
-void ClippingSet::visit(Renderer& renderer, const Affine& parentToWorld, float opacity) {
-    for (const Layer& layer : layers_) layer.image->setPosition(-parentToWorld.offset);
-    Node::visit(renderer, parentToWorld, opacity);
+void ClippingSet::placeColors(Vec2 corner) {
+    for (const Layer& layer : layers_) layer.image->setPosition(corner);
 }
 
 ClippingSets::ClippingSets(float turnWidth, std::span<const Color> colors)
@@ -51,12 +51,13 @@ ClippingSets::ClippingSets(float turnWidth, std::span<const Color> colors)
 
 ClippingSet& ClippingSets::extend(float fromX, float toX) {
     const int turn = static_cast<int>(toX / turnWidth_) % 2;
-    Ref<ClippingSet>& chosen = sets_[turn];
-    Ref<ClippingSet>& other = sets_[1 - turn];
+    auto& chosen = sets_[turn];
+    auto& other = sets_[1 - turn];
     if (!chosen) {
-        chosen = add(make<ClippingSet>(colors_, fromX));
+        chosen.emplace(*this, colors_, fromX);
     } else if (other && convertToWorldSpace({other->extent, 0}).x < 0) {
-        std::exchange(other, nullptr)->removeFromParent();
+        other->removeFromParent();
+        other.reset();
     }
     chosen->extent = toX;
     return *chosen;
@@ -69,15 +70,22 @@ void ClippingSets::clear() {
 
 void ClippingSets::setColors(std::span<const Color> colors) {
     colors_.assign(colors.begin(), colors.end());
-    for (const auto& set : sets_) {
+    for (auto& set : sets_) {
         if (set) set->setColors(colors);
     }
 }
 
 void ClippingSets::fadeTo(float seconds, int opacity) {
-    for (const auto& set : sets_) {
+    for (auto& set : sets_) {
         if (set) set->fadeTo(seconds, opacity);
     }
+}
+
+void ClippingSets::visit(Renderer& renderer, const Affine& parentToWorld, float opacity) {
+    for (auto& set : sets_) {
+        if (set) set->placeColors(-parentToWorld.offset);
+    }
+    Node::visit(renderer, parentToWorld, opacity);
 }
 
 }  // namespace marevane

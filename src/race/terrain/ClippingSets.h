@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -10,11 +11,12 @@
 namespace marevane {
 
 /// Layers of flat colour, each seen through a stencil that is drawn as the landscape grows.
-class ClippingSet : public engine::Node {
+class ClippingSet {
 public:
+    /// Each layer joins `parent` at a z-order of its own, so that a fill never covers another set's light.
     /// The stencils count from `originX`, which keeps their numbers small on a long track.
-    ClippingSet(std::span<const engine::Color> colors, float originX);
-    bool init() override;
+    ClippingSet(engine::Node& parent, std::span<const engine::Color> colors, float originX);
+    void removeFromParent();
 
     // Points are in the landscape's coordinates.
     void drawTriangles(std::size_t layer, std::span<const engine::Vec2> points, engine::Vec2 offset);
@@ -23,9 +25,7 @@ public:
     void setColors(std::span<const engine::Color> colors);
     /// Does nothing while an earlier fade runs.
     void fadeTo(float seconds, int opacity);
-
-    /// Keeps the colours over the screen, wherever the landscape has moved in this frame.
-    void visit(engine::Renderer& renderer, const engine::Affine& parentToWorld, float opacity) override;
+    void placeColors(engine::Vec2 corner);
 
     float extent = 0;  ///< Where the drawing ends.
 
@@ -54,10 +54,13 @@ public:
     const std::vector<engine::Color>& colors() const { return colors_; }
     void fadeTo(float seconds, int opacity);
 
+    /// Keeps the colours over the screen, wherever the landscape has moved in this frame.
+    void visit(engine::Renderer& renderer, const engine::Affine& parentToWorld, float opacity) override;
+
 private:
     const float turnWidth_;
     std::vector<engine::Color> colors_;
-    std::array<engine::Ref<ClippingSet>, 2> sets_;
+    std::array<std::optional<ClippingSet>, 2> sets_;
 };
 
 }  // namespace marevane
