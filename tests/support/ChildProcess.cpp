@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,8 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     close(ends[1]);
     if (error != 0) throw std::runtime_error("cannot start " + program);
     output_ = fdopen(ends[0], "r");
+    // So that whatever is unread is still in the pipe, where `poll` sees it.
+    std::setvbuf(output_, nullptr, _IONBF, 0);
 }
 
 ChildProcess::~ChildProcess() {
@@ -50,6 +53,11 @@ std::optional<std::string> ChildProcess::readLine() {
         line += static_cast<char>(c);
     }
     return line;
+}
+
+bool ChildProcess::hasOutputWithin(int seconds) const {
+    pollfd pipe{.fd = fileno(output_), .events = POLLIN, .revents = 0};
+    return poll(&pipe, 1, seconds * 1000) > 0;
 }
 
 bool ChildProcess::waitFor(std::string_view text) {

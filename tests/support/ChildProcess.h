@@ -22,6 +22,8 @@ public:
 
     /// Of standard output and standard error together. Nothing once the program has ended.
     std::optional<std::string> readLine();
+    /// Whether `readLine` has something to return, the program's end included, before the time is up.
+    bool hasOutputWithin(int seconds) const;
     /// False when the program ends without printing the text.
     bool waitFor(std::string_view text);
 

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Renderer.h"
 #include "engine/input/InputDispatcher.h"
+#include "framework/data/Json.h"
 #include "screens/editor/CreationManager.h"
 
 namespace marevane::test {
@@ -35,6 +36,27 @@ void makeVeteran(int rovers) {
     for (int i = 1; i <= rovers; ++i) {
         save.addRover(Oval{.center = visibleCenter()}.record("Rover " + std::to_string(i)));
     }
+}
+
+void cacheOpponent() {
+    Json::Value progress;
+    progress["best_rover"] = Oval{.center = visibleCenter()}.record("Rival", 3).toJson();
+    progress["Tarvels"].append(progress["best_rover"]);
+    progress["user"]["level"] = 1;
+    progress["user"]["cups"] = GameSaveData::getInstance().getCups();
+    Json::Value user;
+    user["country"] = "fr";
+    user["custom"] = json::write(progress);
+    GameSaveData::getInstance().setCustomPoints(user);
+}
+
+GameOptions veteranGame(int rovers) {
+    GameOptions options;
+    options.beforeLaunch = [rovers](TestEngine&) {
+        makeVeteran(rovers);
+        cacheOpponent();
+    };
+    return options;
 }
 
 GameDriver::GameDriver(const GameOptions& options)

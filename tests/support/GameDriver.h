@@ -20,6 +20,10 @@ struct GameOptions : TestEngineOptions {
 
 /// For `beforeLaunch`: a player who has seen every tutorial and owns so many rovers ("Rover 1" and so on).
 void makeVeteran(int rovers = 1);
+/// Makes a multiplayer race possible without a server.
+void cacheOpponent();
+/// Options that only call `makeVeteran` and `cacheOpponent`.
+GameOptions veteranGame(int rovers = 1);
 
 /// The real game, launched and on its menu, played through touches and keys alone. Its end is like the end
 /// of the process: nothing is saved. Operations that return a bool are false when they could not be done.

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "framework/data/GameSaveData.h"
 #include "race/control/GameManager.h"
 #include "race/rover/Rover.h"
@@ -46,7 +47,10 @@ bool UIManager::init() {
 
 void UIManager::update(float seconds) {
     parts_->drift.step(seconds);
-    if (!isBusy() && std::exchange(rebuildWanted_, false)) rebuildScreen();
+    if (isBusy()) return;
+    if (std::exchange(loggedState_, state()) != state())
+        logInfo("screen state {}", static_cast<int>(state()));
+    if (std::exchange(rebuildWanted_, false)) rebuildScreen();
 }
 
 void UIManager::playCallback(Object* /*sender*/) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Singleton.h"
 #include "framework/platform/NativeAlert.h"
@@ -59,6 +60,7 @@ private:
 
     std::unique_ptr<Parts> parts_;
     bool rebuildWanted_ = false;
+    std::optional<ScreenState> loggedState_;  ///< The verbose log tells where the screens come to rest.
 };
 
 }  // namespace marevane

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/Label.h"
+#include "support/ScreenTour.h"
+
+namespace marevane::test {
+namespace {
+
+using namespace engine;
+
+bool fitsTheScreen(const Node& node) {
+    const Rect box = node.getNodeToWorldTransform().bounds({{}, node.getContentSize()});
+    const Rect screen{{-1, -1}, {visibleSize().width + 2, visibleSize().height + 2}};
+    return screen.contains(box.origin) && screen.contains({box.maxX(), box.maxY()});
+}
+
+bool isOnAScreen(const Node& node) {
+    return node.getParent() && (node.getParent() == &GameDriver::flow() || isOnAScreen(*node.getParent()));
+}
+
+void expectNothingCutOff(const std::string& screen) {
+    for (const MenuItem* button : liveButtons()) {
+        EXPECT_TRUE(fitsTheScreen(*button)) << screen << ": a button at x " << middleOf(*button).x;
+    }
+    for (const Node* node : nodesOnScreen(isOnAScreen)) {
+        if (const auto* label = dynamic_cast<const Label*>(node)) {
+            EXPECT_TRUE(fitsTheScreen(*label)) << screen << ": " << label->getString();
+        }
+    }
+}
+
+TEST(Layout, NoButtonOrTextIsCutOffOnAnyScreenShape) {
+    for (const Size shape : kScreenShapes) {
+        SCOPED_TRACE(testing::Message() << shape.width << " x " << shape.height);
+        GameOptions options;
+        options.frameSize = shape;
+        GameDriver game(options);
+        EXPECT_TRUE(tourScreens(game, expectNothingCutOff));
+    }
+}
+
+}  // namespace
+}  // namespace marevane::test
