@@ -96,6 +96,16 @@ TEST(Leaderboards, SigningInOnTheMenuCountsThereToo) {
     EXPECT_EQ(OnlineGame::labels("Ada - Rover 1").size(), 2u);
 }
 
+TEST(Leaderboards, TheMenusOverlayLiftsWhenTheBackendsAnswerIsIgnoredAsTooNew) {
+    OnlineGame game;
+    Json::Value progress = game.save().getLocalTopToday();
+    progress["minVersion"] = "99.0";
+    game.save().replaceLocalDataWithData(progress);
+    ASSERT_TRUE(signIn(game, "ok"));
+    EXPECT_TRUE(findLiveButton(kLogin));
+    EXPECT_TRUE(game.enterGarage());
+}
+
 TEST(Leaderboards, TheOverlayLiftsWhenTheBackendLoginIsLostOrNeverSent) {
     for (const bool lost : {true, false}) {
         OnlineGame game;

@@ -40,7 +40,8 @@ struct Tour {
         return game.tapButton("button_play.png") && seeTutorial("tutorial-creation") &&
                see(ScreenState::NewRover, "editor-empty") && game.buildRover() &&
                see(ScreenState::NewRover, "editor", 1.1f) && game.tapButton("button_back.png") &&
-               see(ScreenState::Garage, "garage");
+               see(ScreenState::Garage, "garage") &&
+               detour("button_edit.png", ScreenState::EditRover, "editor-again");
     }
 
     bool singlePlayer() const {
