@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "desktop/BackendSetup.h"
 #include "desktop/FrameLoop.h"
 #include "desktop/SdlDesktopSystem.h"
@@ -25,6 +27,14 @@ namespace {
 
 constexpr const char* kTitle = "Marevane";
 
+/// Left to itself, glibc keeps a thread's largest blocks for good, and pictures are decoded on many.
+void returnLargeBlocksToSystem() {
+#ifdef M_MMAP_THRESHOLD
+    constexpr int kLargeBlock = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 std::shared_ptr<GlWindow> openWindow(const Options& options, const Application& game) {
     return std::make_shared<GlWindow>(WindowOptions{
         .title = kTitle,
@@ -44,6 +54,7 @@ void applySettings(const Options& options) {
 
 void launch(const Options& options) {
     catchQuitSignals();
+    returnLargeBlocksToSystem();
 
     const DesktopDevice device(options.dataDirectory);
     AppShell game;

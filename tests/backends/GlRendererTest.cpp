@@ -81,7 +81,7 @@ protected:
         Image image(side, side);
         for (int i = 0; i < side * side; ++i) image.pixels()[i] = pixelAt(i % side, side - 1 - i / side);
         const std::string path = fmt::format("{}{}.png", files.path(), ++pictures);
-        EXPECT_TRUE(image.savePng(path));
+        EXPECT_TRUE(writePng(image, path));
 
         auto sprite = Sprite::create(path);
         sprite->setAnchorPoint({});
@@ -297,7 +297,7 @@ TEST_F(TallWindowTest, ACaptureHoldsTheSceneWithoutLetterboxOrOverlay) {
         draw();
     }
 
-    frame = Image::decode(first).value();
+    frame = readImage(first).value();
     EXPECT_EQ(frame.width(), 640);
     EXPECT_EQ(frame.height(), 360);
     EXPECT_EQ(at(0, 359), kRed);

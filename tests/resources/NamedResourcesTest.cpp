@@ -5,12 +5,12 @@
 #include <set>
 #include <sstream>
 
-#include <SDL_image.h>
 #include <fmt/core.h>
 #include <freetype/freetype.h>
 #include <gtest/gtest.h>
 #include <sndfile.hh>
 
+#include "engine/backends/gl/ImageFile.h"
 #include "resources/Resources.h"
 
 namespace marevane::test {
@@ -23,9 +23,7 @@ const std::set<std::string> kNotResources = {"GROBOLD_DROP_SHADOW_BLUE.fnt", "GR
                                              "GROBOLD_WHITE_STROKE.fnt"};
 
 bool isPicture(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    SDL_FreeSurface(surface);
-    return surface != nullptr;
+    return engine::readImage(path).has_value();
 }
 
 bool isSound(const std::string& path) {

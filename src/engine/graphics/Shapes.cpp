@@ -32,10 +32,13 @@ void Shapes::addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
 }
 
 void Shapes::addRect(Vec2 corner, Vec2 opposite, Color color) {
+    if (!corner.isFinite() || !opposite.isFinite()) return;
+
     const bool isFirst = layers_.empty();
-    addTriangle(corner, {opposite.x, corner.y}, opposite, color);
-    addTriangle(corner, opposite, {corner.x, opposite.y}, color);
-    isRect_ = isFirst && !layers_.empty();
+    Layer& layer = layerFor(color, {corner, opposite}, 0);
+    layer.triangles.push_back({corner, {opposite.x, corner.y}, opposite});
+    layer.triangles.push_back({corner, opposite, {corner.x, opposite.y}});
+    isRect_ = isFirst;
 }
 
 Shapes::Layer& Shapes::layerFor(Color color, std::initializer_list<Vec2> points, float margin) {

@@ -35,6 +35,7 @@ public:
 
     void addSegment(const Segment& segment, Color color);
     void addTriangle(Vec2 a, Vec2 b, Vec2 c, Color color);
+    /// It adds nothing to the outline: upright edges are sharpest unsmoothed.
     void addRect(Vec2 corner, Vec2 opposite, Color color);
 
     const std::vector<Layer>& layers() const { return layers_; }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/backends/gl/GlRenderer.h"
+#include "engine/backends/gl/ImageFile.h"
 
 namespace marevane::test {
 
@@ -14,7 +15,7 @@ public:
 
     /// Has the director draw a frame, overlay included, and gives its pixels.
     engine::Image screenshot();
-    bool saveScreenshot(const std::string& path) { return screenshot().savePng(path); }
+    bool saveScreenshot(const std::string& path) { return writePng(screenshot(), path); }
 };
 
 }  // namespace marevane::test

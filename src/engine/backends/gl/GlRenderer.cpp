@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include "engine/backends/gl/ImageFile.h"
 #include "engine/backends/gl/PicturePainter.h"
 #include "engine/backends/gl/ShapePainter.h"
 #include "engine/core/Log.h"
@@ -31,7 +32,7 @@ void GlRenderer::beginFrame(Size visibleSize) {
     batch_.beginFrame(pixels);
     pictures_.beginFrame(pixels, worldToPixels_.xAxis.x,
                          frames_ == 0 || latePictures_ == LatePictures::Await);
-    glyphs_.beginFrame(pixels);
+    glyphs_.beginFrame();
     clips_.beginFrame(view_);
 }
 
@@ -44,7 +45,7 @@ void GlRenderer::endScene() {
         std::launch::async, [image = std::move(image), path = std::exchange(capturePath_, {})]() mutable {
             Image upright = std::move(image);  // Freed with the thread, not with the future.
             upright.flipVertically();
-            if (!upright.savePng(path)) logWarning("The screen capture \"{}\" could not be written", path);
+            if (!writePng(upright, path)) logWarning("The screen capture \"{}\" could not be written", path);
         });
 }
 

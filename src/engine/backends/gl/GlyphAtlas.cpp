@@ -5,9 +5,8 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kSmallSide = 900;
-constexpr int kLargeSide = 2000;
-constexpr float kLargeWindowWidth = 2000;
+constexpr int kSideStep = 600;
+constexpr int kMaxSide = 3 * kSideStep;
 /// Transparent pixels round a glyph: one that is drawn, so that its edge is filtered, and one that is not.
 constexpr int kBorder = 2;
 
@@ -15,7 +14,7 @@ Image whiteWithBorder(const GlyphImage& glyph) {
     Image image(glyph.width + 2 * kBorder, glyph.height + 2 * kBorder);
     auto coverage = glyph.coverage.begin();
     for (int y = 0; y < glyph.height; ++y) {
-        for (Color& pixel : image.pixels().subspan((y + kBorder) * image.width() + kBorder, glyph.width)) {
+        for (Color& pixel : image.row(y + kBorder).subspan(kBorder, glyph.width)) {
             const std::uint8_t alpha = *coverage++;
             pixel = {alpha, alpha, alpha, alpha};
         }
@@ -25,11 +24,12 @@ Image whiteWithBorder(const GlyphImage& glyph) {
 
 }  // namespace
 
-void GlyphAtlas::beginFrame(Size windowPixels) {
-    const int side = windowPixels.width > kLargeWindowWidth ? kLargeSide : kSmallSide;
-    if (side == side_) return;
-    side_ = side;
-    texture_.emplace(side);
+void GlyphAtlas::beginFrame() {
+    if (!std::exchange(overflowed_, false)) overflows_ = 0;
+    if (texture_ && (overflows_ < 2 || side_ == kMaxSide)) return;
+    overflows_ = 0;
+    side_ += kSideStep;
+    texture_.emplace(side_);
     clear();
 }
 
@@ -53,6 +53,8 @@ GlyphAtlas::Slot GlyphAtlas::render(const Glyph& glyph, float pixelsPerEm) {
     if (shelfTop_ + image.height() > side_) {
         batch_.flush();
         clear();
+        overflowed_ = true;
+        ++overflows_;
     }
     texture_->replace(shelfUsed_, shelfTop_, image);
 

@@ -18,12 +18,12 @@ public:
         Rect texture;  ///< For `Batch::addRect`.
     };
 
-    static constexpr float kMaxPixelsPerEm = 400;
+    static constexpr float kMaxPixelsPerEm = 500;
 
     explicit GlyphAtlas(Batch& batch) : batch_(batch) {}
 
-    /// Takes a larger texture for a large window. Call when no triangles are waiting.
-    void beginFrame(Size windowPixels);
+    /// Grows when the text on the screen does not fit. Call when no triangles are waiting.
+    void beginFrame();
 
     unsigned texture() const { return texture_ ? texture_->name() : 0; }
     Slot get(const Glyph& glyph, float pixelsPerEm);
@@ -38,6 +38,8 @@ private:
     std::optional<GlTexture> texture_;
     std::map<Key, Slot, std::less<>> slots_;
     int side_ = 0;
+    int overflows_ = 0;  ///< In a row: since the last frame that had none.
+    bool overflowed_ = false;
     // Glyphs stand side by side on shelves.
     int shelfTop_ = 0;
     int shelfHeight_ = 0;

@@ -1,34 +1,28 @@
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <span>
-#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Geometry.h"
 
-struct SDL_Surface;
-
 namespace engine {
+
+constexpr Color kTransparent{0, 0, 0, 0};
 
 /// Pixels in memory, top row first, their colours multiplied by their alpha.
 class Image {
 public:
     /// Transparent.
-    Image(int width, int height);
+    Image(int width, int height) : width_(width), height_(height), pixels_(width * height, kTransparent) {}
 
-    /// Nothing when the file is missing or damaged.
-    static std::optional<Image> decode(const std::string& path);
-    /// The path never holds half a file.
-    bool savePng(const std::string& path) const;
-
-    int width() const;
-    int height() const;
-    std::span<Color> pixels();
-    std::span<const Color> pixels() const;
-    Color at(int x, int y) const { return pixels()[y * width() + x]; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    std::span<Color> pixels() { return pixels_; }
+    std::span<const Color> pixels() const { return pixels_; }
+    std::span<Color> row(int y) { return pixels().subspan(y * width_, width_); }
+    std::span<const Color> row(int y) const { return pixels().subspan(y * width_, width_); }
+    Color at(int x, int y) const { return row(y)[x]; }
 
     /// Sides are rounded up.
     Image halved() const;
@@ -43,12 +37,10 @@ public:
     std::vector<Rect> findInk() const;
 
 private:
-    explicit Image(SDL_Surface* surface);
-
-    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
+    int width_;
+    int height_;
+    std::vector<Color> pixels_;
 };
-
-constexpr Color kTransparent{0, 0, 0, 0};
 
 /// Channel by channel.
 constexpr Color multiply(Color a, Color b) {

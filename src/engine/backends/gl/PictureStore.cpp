@@ -3,8 +3,9 @@
 namespace engine::gl {
 namespace {
 
-/// Pictures out of view are kept while all together hold no more pixels than this many windows.
-constexpr float kBudgetInWindows = 2;
+/// A picture out of view is kept this long, for it may only be blinking, and after that while all together
+/// hold no more pixels than the window.
+constexpr std::uint64_t kFramesKept = 30;
 /// A picture of no more pixels than this is decoded at once, in about a millisecond.
 constexpr float kSmallPicture = 30'000;
 /// A level may be stretched by this much before a finer one is used.
@@ -32,10 +33,10 @@ void PictureStore::beginFrame(Size windowPixels, float pixelsPerPoint, bool comp
         if (isReady(entry.decoding)) upload(entry.decoding.get(), entry);
         pixels += entry.pixels;
     }
-    while (pixels > kBudgetInWindows * areaOf(windowPixels)) {
+    while (pixels > areaOf(windowPixels)) {
         const auto oldest =
             std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastFrame; });
-        if (oldest->second.lastFrame == frame_) break;
+        if (frame_ - oldest->second.lastFrame < kFramesKept) break;
         pixels -= oldest->second.pixels;
         entries_.erase(oldest);
     }

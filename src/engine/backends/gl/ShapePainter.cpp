@@ -5,12 +5,6 @@
 namespace engine::gl {
 namespace {
 
-/// Such an edge is as sharp as can be already.
-bool liesBetweenPixels(Vec2 from, Vec2 to) {
-    return (from.x == to.x && from.x == std::round(from.x)) ||
-           (from.y == to.y && from.y == std::round(from.y));
-}
-
 /// Segments with their round ends as triangles, for where there is no smoothing.
 Shapes::Layer triangulate(const std::vector<Shapes::Segment>& segments) {
     constexpr int kStepsPerEnd = 12;
@@ -73,7 +67,7 @@ void ShapePainter::featherOutline(const Shapes::Layer& layer, Color color) {
     for (const auto& [ends, edge] : layer.outline) {
         const Vec2 from = toPixels_.apply(edge.from);
         const Vec2 to = toPixels_.apply(edge.to);
-        if (from == to || !isInView(from, to, to, kFeather) || liesBetweenPixels(from, to)) continue;
+        if (from == to || !isInView(from, to, to, kFeather)) continue;
 
         const Vec2 along = (to - from) / (to - from).length();
         const Vec2 outward = Vec2{along.y, -along.x} * reach;
