@@ -203,7 +203,8 @@ TEST_F(Rivals, TheFirstMultiplayerEndShowsATutorialAndAQuitIsALoss) {
 
 TEST_F(Rivals, MarkersMoveToTheEdgeWithTheirRoverAndGoAfterTheRace) {
     launchAgainst(userWith("twin", plain));
-    const Markers& markers = race.enemy->markers();
+    const auto enemy = race.enemy.lock();
+    const Markers& markers = enemy->markers();
     run(1.5f);
     EXPECT_TRUE(markers.pointer->isVisible() && !markers.sidePointer->isVisible());
     EXPECT_EQ(markers.distanceLabel->getString(), std::to_string(race.getDist(Type::ENEMY)));

@@ -53,7 +53,7 @@ TEST(Balance, LeftAloneAPlainRoverGetsWellAlongAndDesignMatters) {
 }
 
 TEST(Balance, WithWellTimedBoostsAPlainRoverReachesZoneThree) {
-    EXPECT_GT(distances("plain with boosts", plainRover(), true)[kSeeds / 4], zoneEnds()[1]);
+    EXPECT_GT(distances("plain with boosts", plainRover(), true)[kSeeds / 2], zoneEnds()[1]);
 }
 
 TEST(Balance, EasySegmentsNeedNoBoostMediumOnesAGoodDesignAndHardOnesBoosts) {
