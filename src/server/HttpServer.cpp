@@ -4,15 +4,15 @@
 #include <stdexcept>
 
 #include <fmt/core.h>
-#include <httplib.h>
 
+#include "server/BoundedServer.h"
 #include "server/Service.h"
 
 namespace marevane::server {
 namespace {
 
-/// How long a silent peer may hold a thread, and so delay the end of the program.
-constexpr time_t kIdleSeconds = 2;
+/// A client whose body is larger still is cut off while it sends, and may never see the refusal.
+constexpr std::size_t kMaxBytesRead = 4 * Service::kMaxBodySize;
 
 void serve(Service& service, const httplib::Request& in, std::string body, httplib::Response& out) {
     Response response =
@@ -34,17 +34,12 @@ std::string readBody(const httplib::ContentReader& reader) {
 }
 
 void addRoutes(httplib::Server& server, Service& service) {
-    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    server.set_pre_routing_handler([](const httplib::Request& request, httplib::Response&) {
         // The game declares gzip on a plain body, and an answer is signed as it is sent: no coding either
         // way.
         auto& headers = const_cast<httplib::Request&>(request).headers;
         for (const char* name : {"Content-Encoding", "Content-Type", "Accept-Encoding"}) headers.erase(name);
-
-        // With any other method the library would take in a body of any size.
-        const bool known = request.method == "GET" || request.method == "POST";
-        if (!known) response.status = 405;
-        return known ? httplib::Server::HandlerResponse::Unhandled
-                     : httplib::Server::HandlerResponse::Handled;
+        return httplib::Server::HandlerResponse::Unhandled;
     });
     server.Get(R"([\s\S]*)", [&service](const httplib::Request& in, httplib::Response& out) {
         serve(service, in, "", out);
@@ -76,11 +71,9 @@ int bindServer(httplib::Server& server, const HttpServer::Options& options) {
 }  // namespace
 
 HttpServer::HttpServer(Service& service, const Options& options)
-    : server_(std::make_unique<httplib::Server>()), host_(options.host) {
+    : server_(std::make_unique<BoundedServer>(kMaxBytesRead)), host_(options.host) {
     server_->new_task_queue = [threads = options.threads] { return new httplib::ThreadPool(threads); };
-    // A connection that is kept open keeps its thread too, and games speak seldom.
-    server_->set_keep_alive_max_count(1).set_keep_alive_timeout(kIdleSeconds);
-    server_->set_read_timeout(kIdleSeconds).set_write_timeout(kIdleSeconds).set_tcp_nodelay(true);
+    server_->set_tcp_nodelay(true);
     addRoutes(*server_, service);
 
     port_ = bindServer(*server_, options);

@@ -25,7 +25,7 @@ public:
     HttpServer(Service& service, const Options& options);
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
-    /// Finishes the requests under way.
+    /// Answers the requests that have arrived whole, and drops the others.
     ~HttpServer();
 
     int port() const { return port_; }

@@ -66,7 +66,8 @@ std::optional<DayScore> readDayScore(const Fields& body, const Json::Value& docu
     const std::int64_t time = body.number("day_score_timestamp");
     const Json::Value& rover = document["top_rover_today"];
     if (metres <= 0 || !rover.isObject()) return std::nullopt;
-    return DayScore{metres, time, compactJson(rover)};
+    // Everybody's "tournaments" reads this text back, and writing can merge keys that are not UTF-8.
+    return DayScore{metres, time, compactJson(parseObject(compactJson(rover), "top_rover_today"))};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "server/Service.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ctime>
 
 #include <fmt/core.h>
@@ -36,6 +37,14 @@ std::string avatarPath(int avatar) {
     return fmt::format("/avatars/{}.png", avatar);
 }
 
+/// Header values arrive with their escapes undone, so an echoed one could end its line and add others.
+bool isPlainHost(std::string_view host) {
+    constexpr std::string_view kMarks = ".-_:[]";
+    return !host.empty() && std::ranges::all_of(host, [&](unsigned char c) {
+        return std::isalnum(c) || kMarks.find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
 /// "/<social id>/picture/" redirects to one of the avatars.
 Response getPicture(const Request& request) {
     const std::string_view path = request.path;
@@ -47,7 +56,9 @@ Response getPicture(const Request& request) {
     if (idEnd == std::string_view::npos || path.substr(idEnd) != "/picture/") return notFound();
     const std::string target = avatarPath(avatarOf(path.substr(1, idEnd - 1)));
     const char* scheme = headerOf(request, "X-Forwarded-Proto") == "https" ? "https" : "http";
-    return {302, {{"Location", fmt::format("{}://{}{}", scheme, headerOf(request, "Host"), target)}}, ""};
+    const std::string host = headerOf(request, "Host");
+    if (!isPlainHost(host)) return notFound();
+    return {302, {{"Location", fmt::format("{}://{}{}", scheme, host, target)}}, ""};
 }
 
 void addError(Json::Value& envelope, ErrorCode code, const char* message) {

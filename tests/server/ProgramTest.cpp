@@ -51,6 +51,30 @@ TEST_F(Program, AnswersAnOversizedBodyWithAnError) {
     EXPECT_EQ(answer["errors"][0]["code"], static_cast<int>(server::ErrorCode::TooLarge));
 }
 
+TEST_F(Program, CutsOffHeadersWithoutEnd) {
+    httplib::Headers headers;
+    for (int i = 0; i < 100; ++i) headers.emplace("Padding", std::string(1000, 'x'));
+    const auto answer = httplib::Client(running.address()).Get("/avatars/1.png", headers);
+    EXPECT_TRUE(!answer || answer->status == 400);
+}
+
+TEST_F(Program, EndsWhileAPeerKeepsSending) {
+    std::signal(SIGPIPE, SIG_IGN);
+    std::promise<void> underWay;
+    const auto drip = [&](std::size_t sent, std::size_t, httplib::DataSink& sink) {
+        if (sent == 2) underWay.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return sink.write(" ", 1);
+    };
+    auto answer = std::async(std::launch::async, [&] {
+        return httplib::Client(running.address()).Post("/1/login", 200, drip, "text/plain");
+    });
+    underWay.get_future().wait();
+
+    EXPECT_EQ(running.finish(SIGTERM), 0);
+    EXPECT_FALSE(answer.get());
+}
+
 TEST_F(Program, RedirectsAProfilePictureToAnAvatar) {
     httplib::Client client(running.address());
     const auto redirect = client.Get("/" + server::socialUserId("token") + "/picture/?width=100&height=100");
@@ -61,6 +85,8 @@ TEST_F(Program, RedirectsAProfilePictureToAnAvatar) {
 
     EXPECT_THAT(client.Get(location.substr(running.address().size()))->body, StartsWith("\x89PNG"));
     EXPECT_EQ(client.Get("/avatars/../server.db")->status, 404);
+    EXPECT_EQ(client.Get("/a/picture/", {{"Host", "a%0D%0ASet-Cookie: b"}})->status, 404);
+    EXPECT_THAT(client.Get("/avatars/1.png", {{"Range", "bytes=0-,0-"}})->body, StartsWith("\x89PNG"));
 }
 
 TEST_F(Program, DeactivatesAPlayerOfARunningServer) {

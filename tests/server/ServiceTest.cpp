@@ -47,6 +47,8 @@ TEST_F(Service, RefusesMalformedRequestsAndChangesNothing) {
         loginWith(R"({"game_coins":1e300})"),
         loginWith(R"({"game_level":"nan"})"),
         loginWith(R"({"game_custom":"{"})"),
+        signedText("login", R"({"id_game":5,"id_dev":"phone","day_score":9,"game_custom":)"
+                            "\"{\\\"top_rover_today\\\":{\\\"\xFE\\\":1,\\\"\xFF\\\":2}}\"}"),
         loginWith(R"({"request":{"force":"yes"}})"),
         loginWith(R"({"request":{"friends":[]}})"),
         loginWith(R"({"game_coin_transactions":[{"id_transaction":1},7]})"),
