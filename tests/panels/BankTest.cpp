@@ -106,6 +106,24 @@ TEST(Bank, APurchaseCutShortIsCreditedExactlyOnceAfterARestart) {
     }
 }
 
+TEST(Bank, APurchaseDeliveredAgainAfterTheBackendBookedItIsNotCredited) {
+    const TempDirectory home;
+    const auto server = std::make_shared<LocalBackend>();
+    GameOptions options;
+    options.writableDirectory = home.path();
+    for (int launch = 0; launch < 3; ++launch) {
+        OnlineGame game(server, options);
+        game.run(1);
+        if (launch == 2) {
+            ASSERT_TRUE(game.save().getPendingTransactions().empty());
+        }
+        FakePhone::reply("productPurchasedCallback",
+                         ValueMap{{"product_id", "pallamor.marevane.pack01"}, {"transaction_id", "order-1"}});
+        game.step();
+        EXPECT_EQ(savedCoins(), 550);
+    }
+}
+
 TEST(Bank, OneTouchStartsOnePurchaseAndLatePricesDoNotUnlockTheRows) {
     GameDriver game;
     ASSERT_TRUE(game.tapButton("COIN"));

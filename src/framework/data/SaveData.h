@@ -96,6 +96,8 @@ public:
     void setLastTransactionId(int id);
     void addPendingTransaction(const std::string& providerId, double amount, std::int64_t timestamp);
     Json::Value getPendingTransactions();
+    /// Also once the backend has booked it: the store may deliver a purchase again later than that.
+    bool isPurchaseCredited(const std::string& providerId);
     /// Numbers the unnumbered transactions, once the backend's last number is known.
     void updatePendingTransactionsIdsIfNeeded();
     void deletePendingTransactionUpToId(int id);

@@ -1,5 +1,6 @@
 // The coin transactions that the backend has yet to book.
 
+#include <algorithm>
 #include <limits>
 
 #include "framework/data/Json.h"
@@ -13,7 +14,10 @@ constexpr const char* kPending = "pendingTransactions";
 constexpr const char* kRecordingDevice = "transactionsDevId";
 constexpr const char* kLastId = "lastTransactionId";
 constexpr const char* kId = "id_transaction";
+constexpr const char* kProviderId = "id_provider_transaction";
+constexpr const char* kPurchases = "recentPurchases";
 constexpr int kNoLastId = -1;
+constexpr unsigned kRememberedPurchases = 100;
 
 /// Below 1 while the transaction is unnumbered.
 int idOf(const Json::Value& transaction) {
@@ -33,10 +37,24 @@ void SaveData::setLastTransactionId(int id) {
 void SaveData::addPendingTransaction(const std::string& providerId, double amount, std::int64_t timestamp) {
     checkTransactionsDeviceValidityAndDeleteIfNeeded();
     Json::Value& transaction = json::arrayAt(saveData_, kPending).append(Json::objectValue);
-    transaction["id_provider_transaction"] = providerId;
+    transaction[kProviderId] = providerId;
     transaction["amount"] = amount;
     transaction["timestamp"] = timestamp;
     updatePendingTransactionsIdsIfNeeded();
+    if (providerId.empty()) return;
+
+    Json::Value& purchases = json::arrayAt(saveData_, kPurchases);
+    purchases.append(providerId);
+    if (Json::Value oldest; purchases.size() > kRememberedPurchases) purchases.removeIndex(0, &oldest);
+}
+
+bool SaveData::isPurchaseCredited(const std::string& providerId) {
+    const Json::Value pending = getPendingTransactions();
+    const Json::Value& recent = json::elements(json::member(saveData_, kPurchases));
+    const auto isIt = [&](const Json::Value& id) { return json::asString(id) == providerId; };
+    const auto carriesIt = [&](const Json::Value& entry) { return isIt(json::member(entry, kProviderId)); };
+    return !providerId.empty() && (std::any_of(recent.begin(), recent.end(), isIt) ||
+                                   std::any_of(pending.begin(), pending.end(), carriesIt));
 }
 
 Json::Value SaveData::getPendingTransactions() {

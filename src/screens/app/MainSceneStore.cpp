@@ -1,12 +1,9 @@
 // The main layer's dealings with the store: prices and purchases.
 
-#include <algorithm>
-
 #include "engine/app/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotificationCenter.h"
 #include "framework/data/GameSaveData.h"
-#include "framework/data/Json.h"
 #include "framework/platform/EventNames.h"
 #include "framework/platform/KorvaFWHelper.h"
 #include "screens/app/MainScene.h"
@@ -20,15 +17,6 @@ namespace {
 
 constexpr const char* kRetryTimer = "finishPurchases";
 constexpr float kRetrySeconds = 5;
-
-/// The store delivers a purchase again until it hears that it is finished.
-bool isCredited(const std::string& transactionId) {
-    const Json::Value pending = GameSaveData::getInstance().getPendingTransactions();
-    return !transactionId.empty() &&
-           std::any_of(pending.begin(), pending.end(), [&](const Json::Value& entry) {
-               return json::asString(json::member(entry, "id_provider_transaction")) == transactionId;
-           });
-}
 
 }  // namespace
 
@@ -71,7 +59,8 @@ void MainScene::productPurchased(const std::any& report) {
     if (row == products_.end() || row->second.coins == 0) {
         KorvaFWHelper::finishTransaction(transactionId);
     } else {
-        if (!isCredited(transactionId)) {
+        // The store delivers a purchase again until it hears that it is finished.
+        if (!GameSaveData::getInstance().isPurchaseCredited(transactionId)) {
             const int coins = row->second.coins;
             GameSaveData::getInstance().addCoins(coins, false, transactionId, purchase["timestamp"].asInt());
             flow_->animateRewardCoins(coins);
