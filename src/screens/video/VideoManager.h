@@ -26,6 +26,13 @@ public:
     void videoEndCallback();
 
 private:
+    enum class Stage { Idle, Asking, Showing };
+
+    /// Fails unless the stage is over within `seconds`.
+    void await(Stage stage, float seconds);
+    void fail();
+
+    Stage stage_ = Stage::Idle;
     std::string kind_;
 };
 

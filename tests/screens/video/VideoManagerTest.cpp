@@ -2,6 +2,7 @@
 
 #include "screens/video/VideoManager.h"
 #include "support/GameDriver.h"
+#include "support/SceneSearch.h"
 
 namespace marevane::test {
 namespace {
@@ -55,6 +56,26 @@ TEST(VideoManager, AVideoThatOutlastsItsOfferChangesNothing) {
     EXPECT_EQ(game.state(), ScreenState::GameOver);
     EXPECT_FALSE(game.race().continueGranted);
     EXPECT_EQ(game.phone->sent("canShowAds").size(), 1U);
+}
+
+TEST(VideoManager, ASilentServiceGivesTheOfferBackAndIsNotHeardLate) {
+    GameDriver game(veteranGame());
+    ASSERT_TRUE(game.startRace() && game.driveToOffer());
+    const auto offerIsBack = [] { return findLiveButton("popup_close.png") != nullptr; };
+
+    ASSERT_TRUE(game.tapButton("popup_icon_continue.png"));
+    EXPECT_TRUE(game.runUntil(offerIsBack, 15));
+    hear(game, "canShowAdsCallback", ValueMap{{"canShowAds", true}});
+    EXPECT_TRUE(game.phone->sent("showIncentVideo").empty());
+
+    ASSERT_TRUE(game.tapButton("popup_icon_continue.png"));
+    hear(game, "canShowAdsCallback", ValueMap{{"canShowAds", true}});
+    EXPECT_FALSE(game.runUntil(offerIsBack, 60));
+    EXPECT_TRUE(game.runUntil(offerIsBack, 90));
+    hear(game, "unityAdsRewardCallback");
+    hear(game, "unityAdsDidHideCallback");
+    game.pressBack();
+    EXPECT_EQ(game.state(), ScreenState::GameOver);
 }
 
 }  // namespace
