@@ -1,10 +1,20 @@
 #include "android/GameHost.h"
 
+#include <algorithm>
+
 #include "framework/Settings.h"
 
 namespace marevane::android {
 
 using namespace engine;
+
+namespace {
+
+/// After a longer stall the game goes on where it was. Its animations start one another, and fall out of step
+/// when one frame skips whole ones.
+constexpr float kLongestFrame = 0.25f;
+
+}  // namespace
 
 GameHost& GameHost::getInstance() {
     static GameHost& host = *new GameHost;
@@ -26,7 +36,7 @@ bool GameHost::launch(Backends backends, Size frameSize) {
 
 void GameHost::step(float seconds) {
     if (!director_) return;
-    director_->update(seconds);
+    director_->update(std::min(seconds, kLongestFrame));
     director_->draw();
 }
 

@@ -31,6 +31,15 @@ TEST(PhysicsCar, DrivesRightAlongTheSamePathUnderAMovingParent) {
     EXPECT_EQ(drive({-2.5f, 0.75f}), still);
 }
 
+TEST(PhysicsCar, StaysOnTheGroundWhenLongStepsFollowVeryShortOnes) {
+    TestEngine engine;
+    const MotorCar car;
+    for (int frame = 0; frame < 900; ++frame) {
+        PhysicsWorld::current().step(frame % 3 == 0 ? 0.034f : 0.0001f);
+        ASSERT_LT(std::abs(car.body->getPositionY()), 100) << frame;
+    }
+}
+
 class Physics : public testing::Test {
 protected:
     Physics() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include <chipmunk/chipmunk.h>
+#include <chipmunk/chipmunk_structs.h>
 
 #include "engine/core/Geometry.h"
 

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -104,6 +105,10 @@ void PhysicsWorld::step(float seconds) {
     if (stepping_ || !isSane(seconds) || seconds <= 0) return;
     const auto listening = listenerOwner_.lock();
     if (!listening) listener_ = {};
+
+    // The solver starts from the last step's impulses, scaled by the ratio of the two steps' lengths. After a
+    // very short step that would blow jointed bodies apart, so they are never scaled up.
+    space_->curr_dt = std::max<cpFloat>(space_->curr_dt, seconds);
 
     stepping_ = true;
     cpSpaceStep(space_, seconds);
