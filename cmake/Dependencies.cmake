@@ -18,5 +18,6 @@ set_target_properties(Chipmunk::Chipmunk PROPERTIES IMPORTED_LOCATION ${CHIPMUNK
                       INTERFACE_INCLUDE_DIRECTORIES ${CHIPMUNK_INCLUDE_DIR})
 
 if(MAREVANE_DESKTOP)
-  marevane_require(CLI11 cpp-httplib glesv2 libcrypto libcurl libpng libturbojpeg openal sdl2 sndfile sqlite3)
+  marevane_require(alsa CLI11 cpp-httplib glesv2 libcrypto libcurl libpng libturbojpeg openal sdl2 sndfile
+                   sqlite3)
 endif()

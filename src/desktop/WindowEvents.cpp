@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/AudioPlayer.h"
 #include "engine/input/InputDispatcher.h"
 
 namespace marevane::desktop {
@@ -89,9 +90,14 @@ void WindowEvents::handleWindowChange(int change) {
 void WindowEvents::setInBackground(bool inBackground) {
     if (inBackground == inBackground_) return;
     inBackground_ = inBackground;
-    if (!inBackground) return game_.applicationWillEnterForeground();
-    director_.input().cancelTouches();
-    game_.applicationDidEnterBackground();
+    if (inBackground) {
+        director_.input().cancelTouches();
+        game_.applicationDidEnterBackground();
+        director_.audio().pauseAllEffects();
+    } else {
+        director_.audio().resumeAllEffects();
+        game_.applicationWillEnterForeground();
+    }
 }
 
 /// Text input may bring up a keyboard or an input method, so it is on only while a field wants it.

@@ -119,6 +119,17 @@ TEST_F(OpenAl, ALoopOutlastsAFloodOfEffectsAndFollowsTheVolumeUntilStopped) {
     EXPECT_LT(listen().level(), kSilence);
 }
 
+TEST_F(OpenAl, APausedLoopKeepsItsVoiceAndResumesAlone) {
+    OpenAlEffects effects;
+    effects.play(1, tone, {.loop = true, .gain = 0.5f});
+    effects.pauseAll();
+    EXPECT_LT(listen().level(), kSilence);
+    effects.play(2, tone, {});
+    effects.stop(2);
+    effects.resumeAll();
+    EXPECT_NEAR(listen().level() / kToneLevel, 0.5f, 0.03f);
+}
+
 TEST_F(OpenAl, MusicLoopsWithoutAGap) {
     for (const char* name : {"music.wav", "music.mp3"}) {
         OpenAlMusic music;

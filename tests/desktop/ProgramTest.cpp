@@ -66,6 +66,15 @@ TEST_F(GameProgram, SavesAndEndsCleanlyOnASignal) {
     }
 }
 
+TEST_F(GameProgram, PlaysOnWithoutASoundCardAndSaysSoOnce) {
+    ChildProcess game = start({"--size", "640x360"}, {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=alsa",
+                                                      "ALSA_CONFIG_PATH=/dev/null"});
+    ASSERT_THAT(game.readLine(), testing::Optional(HasSubstr("Could not open playback device")));
+    ::kill(game.pid(), SIGTERM);
+    EXPECT_EQ(game.readLine(), std::nullopt);
+    EXPECT_EQ(game.finish(0), 0);
+}
+
 TEST_F(GameProgram, LeavesADataDirectoryToTheCopyThatHasIt) {
     ChildProcess first = startOffscreen();
     ASSERT_TRUE(first.waitFor(desktop::kFirstFrameMessage));

@@ -100,6 +100,7 @@ TEST_F(WindowEventsTest, MinimisingGoesToTheBackgroundOnce) {
     for (const Uint8 what : {SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_MINIMIZED,
                              SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}) {
         change(what);
+        EXPECT_EQ(engine.audio->effectsPaused, what == SDL_WINDOWEVENT_MINIMIZED);
     }
 
     send({.type = SDL_QUIT});

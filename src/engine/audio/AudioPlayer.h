@@ -18,6 +18,9 @@ public:
     virtual SoundId playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) = 0;
     virtual void stopEffect(SoundId id) = 0;
     virtual void stopAllEffects() = 0;
+    /// For the host, while the game is out of sight: a loop would go on with no frame to end it.
+    virtual void pauseAllEffects() = 0;
+    virtual void resumeAllEffects() = 0;
     /// Also changes the effects that are playing.
     virtual void setEffectsVolume(float volume) = 0;
 

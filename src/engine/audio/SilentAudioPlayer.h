@@ -17,6 +17,8 @@ public:
     }
     void stopEffect(SoundId id) override { loops.erase(id); }
     void stopAllEffects() override { loops.clear(); }
+    void pauseAllEffects() override { effectsPaused = true; }
+    void resumeAllEffects() override { effectsPaused = false; }
     void setEffectsVolume(float volume) override { effectsVolume = volume; }
 
     void preloadMusic(const std::string&) override {}
@@ -34,6 +36,7 @@ public:
     std::string music;
     float effectsVolume = 1;
     float musicVolume = 1;
+    bool effectsPaused = false;
     bool musicPaused = false;
 
 private:

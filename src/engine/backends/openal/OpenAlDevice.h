@@ -10,6 +10,8 @@ namespace engine {
 /// An open device whose context is current, for every thread, as long as this lives.
 class OpenAlDevice {
 public:
+    /// Null when the system has no usable device, which the library then says in one line.
+    static std::shared_ptr<OpenAlDevice> openDefault();
     /// Takes over `device`; `attributes` are pairs of key and value. Null when `device` is null or unusable.
     static std::shared_ptr<OpenAlDevice> create(ALCdevice* device, std::vector<ALCint> attributes = {});
 

@@ -11,10 +11,10 @@ namespace {
 /// A minute and a half. It bounds what a damaged header can make us allocate.
 constexpr std::size_t kMaxFrames = 4'000'000;
 
-bool isPlaying(ALuint source) {
+ALint stateOf(ALuint source) {
     ALint state = AL_STOPPED;
     alGetSourcei(source, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    return state;
 }
 
 }  // namespace
@@ -62,6 +62,16 @@ void OpenAlEffects::stopAll() {
     for (const Voice& voice : voices_) alSourceStop(voice.source);
 }
 
+void OpenAlEffects::pauseAll() {
+    for (const Voice& voice : voices_) alSourcePause(voice.source);
+}
+
+void OpenAlEffects::resumeAll() {
+    for (const Voice& voice : voices_) {
+        if (stateOf(voice.source) == AL_PAUSED) alSourcePlay(voice.source);
+    }
+}
+
 void OpenAlEffects::setVolume(float volume) {
     volume_ = volume;
     for (const Voice& voice : voices_) alSourcef(voice.source, AL_GAIN, voice.settings.gain * volume);
@@ -70,7 +80,8 @@ void OpenAlEffects::setVolume(float volume) {
 OpenAlEffects::Voice* OpenAlEffects::takeVoice() {
     Voice* oldest = nullptr;
     for (Voice& voice : voices_) {
-        if (!isPlaying(voice.source)) return &voice;
+        const ALint state = stateOf(voice.source);
+        if (state != AL_PLAYING && state != AL_PAUSED) return &voice;
         if (!voice.settings.loop && (!oldest || voice.id < oldest->id)) oldest = &voice;
     }
     if (std::ssize(voices_) == kMaxVoices) return oldest;

@@ -33,6 +33,8 @@ public:
     void play(SoundId id, const std::string& path, const Settings& settings);
     void stop(SoundId id);
     void stopAll();
+    void pauseAll();
+    void resumeAll();
     void setVolume(float volume);
 
 private:

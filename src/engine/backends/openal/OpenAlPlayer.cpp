@@ -56,6 +56,14 @@ public:
         post([](Output& out) { out.effects.stopAll(); });
     }
 
+    void pauseAllEffects() override {
+        post([](Output& out) { out.effects.pauseAll(); });
+    }
+
+    void resumeAllEffects() override {
+        post([](Output& out) { out.effects.resumeAll(); });
+    }
+
     void setEffectsVolume(float volume) override {
         post([volume](Output& out) { out.effects.setVolume(volume); });
     }
@@ -155,8 +163,7 @@ private:
 }  // namespace
 
 std::shared_ptr<AudioPlayer> createOpenAlPlayer() {
-    return createOpenAlPlayer(FileUtils::resourcesBesideExecutable(),
-                              [] { return OpenAlDevice::create(alcOpenDevice(nullptr)); });
+    return createOpenAlPlayer(FileUtils::resourcesBesideExecutable(), OpenAlDevice::openDefault);
 }
 
 std::shared_ptr<AudioPlayer> createOpenAlPlayer(const std::string& resourceDirectory,
