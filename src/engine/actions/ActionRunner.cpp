@@ -9,7 +9,7 @@ void ActionRunner::add(Node& node, const Ref<Action>& action) {
 }
 
 void ActionRunner::update(float seconds) {
-    // By index and up to today's count, because a step may start further actions.
+    // NOLINTNEXTLINE(modernize-loop-convert): a step may add entries, and those wait for the next frame.
     for (std::size_t i = 0, count = entries_.size(); i < count; ++i) {
         const Ref<Node> node = entries_[i].node.lock();
         const Ref<Action> action = entries_[i].action.lock();

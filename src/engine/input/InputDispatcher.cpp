@@ -1,6 +1,6 @@
 #include "engine/input/InputDispatcher.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/app/Director.h"
 #include "engine/scene/Scene.h"
@@ -26,10 +26,9 @@ Ref<Node> firstToAccept(Ask ask) {
     if (Scene* scene = director.getRunningScene()) collectInDrawOrder(*scene, nodes);
     collectInDrawOrder(director.overlay(), nodes);
 
-    for (const auto& node : nodes | std::views::reverse) {
-        if (node->isRunning() && ask(*node)) return node;
-    }
-    return nullptr;
+    const auto found = std::find_if(nodes.rbegin(), nodes.rend(),
+                                    [&](const Ref<Node>& node) { return node->isRunning() && ask(*node); });
+    return found == nodes.rend() ? nullptr : *found;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ struct JavaMethod {
     std::string name;
     std::string signature;
 
-    auto operator<=>(const JavaMethod&) const = default;
+    auto operator<=>(const JavaMethod&) const = default;  // NOLINT(modernize-use-nullptr)
 };
 
 /// Calls into the app's Java part, from any thread. A call gives nothing when the class or the method

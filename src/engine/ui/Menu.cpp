@@ -1,7 +1,5 @@
 #include "engine/ui/Menu.h"
 
-#include <ranges>
-
 namespace engine {
 
 Ref<Menu> Menu::create(std::initializer_list<Ref<MenuItem>> items) {
@@ -30,8 +28,8 @@ bool Menu::init() {
 }
 
 MenuItem* Menu::itemAt(Vec2 location) const {
-    for (const auto& child : getChildren() | std::views::reverse) {
-        auto* item = dynamic_cast<MenuItem*>(child.get());
+    for (auto child = getChildren().rbegin(); child != getChildren().rend(); ++child) {
+        auto* item = dynamic_cast<MenuItem*>(child->get());
         if (item && item->isEnabled() && item->isVisible() && item->containsWorldPoint(location)) return item;
     }
     return nullptr;
