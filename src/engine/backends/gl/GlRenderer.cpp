@@ -101,8 +101,12 @@ void GlRenderer::popClip() {
 }
 
 Image GlRenderer::readPixels() {
+    // Megabytes of fresh memory are slow to come by, so another thread gets them while the driver draws.
+    auto blank =
+        std::async(std::launch::async, [view = view_] { return Image(view.width(), view.height()); });
     batch_.flush();
-    Image image(view_.width(), view_.height());
+    glFinish();
+    Image image = blank.get();
     glReadPixels(view_.left, view_.bottom, view_.width(), view_.height(), GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels().data());
     return image;
