@@ -62,6 +62,8 @@ public:
     void resetTimeAndBoost(Type type);
 
     int getDiamonds() const;
+    /// What the run pays: its diamonds, twice over after the doubling video.
+    int earnedCoins() const { return getDiamonds() * (coinsDoubled ? 2 : 1); }
     /// The zone, from 1 to 5.
     int getCheck() const;
     /// Percent of the zone covered. The zone changes only through this call.

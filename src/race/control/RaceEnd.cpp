@@ -87,7 +87,7 @@ void RaceEnd::bookRewards(bool win) {
 
 void RaceEnd::bookRun() {
     const int metres = race_.getDist(Type::PLAYER);
-    save_.addCoins(race_.getDiamonds() * (race_.coinsDoubled ? 2 : 1));
+    save_.addCoins(race_.earnedCoins());
     save_.addScore(race_.getScore());
     if (save_.getBest() < metres) save_.setBest(metres);
 

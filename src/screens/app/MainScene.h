@@ -25,6 +25,10 @@ public:
     /// By product id, which puts the smallest pack first.
     using Products = std::map<std::string, IapItem>;
 
+    static constexpr const char* kSmallPack = "pallamor.marevane.pack01";
+    static constexpr const char* kMediumPack = "pallamor.marevane.pack02";
+    static constexpr const char* kLargePack = "pallamor.marevane.pack03";
+
     static constexpr const char* DID_RETRIEVE_IAP_PRODUCTS = "didRetrieveIAPProducts";
 
     static engine::Ref<engine::Scene> createScene();

@@ -21,9 +21,9 @@ constexpr float kRetrySeconds = 5;
 }  // namespace
 
 void MainScene::openStore() {
-    products_["pallamor.marevane.pack01"].coins = 500;
-    products_["pallamor.marevane.pack02"].coins = 2500;
-    products_["pallamor.marevane.pack03"].coins = 6500;
+    products_[kSmallPack].coins = 500;
+    products_[kMediumPack].coins = 2500;
+    products_[kLargePack].coins = 6500;
     NotificationCenter::getInstance().addObserver(
         this, events::kProductPurchased, [this](const std::any& report) { productPurchased(report); });
     KorvaFWHelper::IAPReady();

@@ -42,9 +42,9 @@ struct Offer {
 
 constexpr std::array kOffers{
     Offer{nullptr, &BankUI::videoCallback, 25, 0.5f},
-    Offer{"pallamor.marevane.pack01", &BankUI::iap1Callback, 50, 2},
-    Offer{"pallamor.marevane.pack02", &BankUI::iap2Callback, 80, 5},
-    Offer{"pallamor.marevane.pack03", &BankUI::iap3Callback, 120, 5},
+    Offer{MainScene::kSmallPack, &BankUI::iap1Callback, 50, 2},
+    Offer{MainScene::kMediumPack, &BankUI::iap2Callback, 80, 5},
+    Offer{MainScene::kLargePack, &BankUI::iap3Callback, 120, 5},
 };
 
 MainScene::IapItem productOf(const Offer& offer) {

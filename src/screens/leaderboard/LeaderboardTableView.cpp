@@ -47,9 +47,8 @@ bool LeaderboardTableView::initWithSize(Size size) {
 }
 
 void LeaderboardTableView::reloadData() {
-    const bool hasRover = GameSaveData::getInstance().getProgressDataCustomField2() == "true";
-    const bool showsRows =
-        (scope_ == LdbScope::Global && hasRover) || FacebookManager::getInstance().isLoggedIn();
+    const bool showsRows = (scope_ == LdbScope::Global && Row::ofPlayer().hasRover()) ||
+                           FacebookManager::getInstance().isLoggedIn();
     if (showsRows) populateRowsData();
     table_->setVisible(showsRows);
     hint_->setVisible(!showsRows);

@@ -195,7 +195,8 @@ void GameOverUI::addRewards() {
     points_ = park(add(PointsCountUp::create(kResultSize), kFrontZOrder), onMiddleLine(0.25f), left);
 
     const Vec2 secondLine = onMiddleLine(0.25f) - Vec2{0, points_->label().getHeight()};
-    const auto diamonds = add(makeLabel("+ " + std::to_string(earnedDiamonds()), kResultSize), kRewardZOrder);
+    const auto diamonds =
+        add(makeLabel("+ " + std::to_string(race_.earnedCoins()), kResultSize), kRewardZOrder);
     park(diamonds, secondLine, left)->setAnchorPoint({0, 0.5f});
     diamondIcon_ = add(Sprite::create("icon_diamond.png"), kRewardZOrder);
     park(diamondIcon_, secondLine + Vec2{1.5f * diamonds->getWidth(), 0}, left);
@@ -216,7 +217,7 @@ void GameOverUI::startCounting() {
     }
     coins_->update(nullptr);
     points_->start(level_->update());
-    const int earned = earnedDiamonds();
+    const int earned = race_.earnedCoins();
     diamonds_.launch(diamondIcon_->getPosition(), std::min(earned, kMaxFlyingDiamonds),
                      earned > kMaxFlyingDiamonds ? 1.0f : 0.5f);
 }
@@ -227,10 +228,6 @@ bool GameOverUI::disableToLeave() {
     if (flow.isBusy() || flow.isCovered()) return false;
     setAllEnabled(*menu_, false);
     return true;
-}
-
-int GameOverUI::earnedDiamonds() const {
-    return race_.getDiamonds() * (race_.coinsDoubled ? 2 : 1);
 }
 
 }  // namespace marevane

@@ -54,7 +54,6 @@ private:
     void startCounting();
     /// False, with nothing disabled, when the screen flow would not follow the tap.
     bool disableToLeave();
-    int earnedDiamonds() const;
 
     GameManager& race_;
     const bool win_;
