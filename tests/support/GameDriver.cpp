@@ -115,7 +115,7 @@ bool GameDriver::placeWheel(Vec2 spot) {
     const Node* supply = findOnScreen("nwheels_area.png");
     if (!rover || !supply) return false;
     const std::size_t before = rover->gears.size();
-    const Vec2 spare = middleOf(*supply) - Vec2{0, supply->getHeight()};
+    const Vec2 spare = middleOf(*supply) - Vec2{0, supply->getHeight() / 2};
     drag({spare, (spare + spot) / 2, spot});
     return rover->gears.size() > before;
 }

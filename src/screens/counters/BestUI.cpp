@@ -2,6 +2,7 @@
 
 #include "framework/Look.h"
 #include "framework/data/GameSaveData.h"
+#include "screens/common/Text.h"
 
 namespace marevane {
 
@@ -28,7 +29,7 @@ void BestUI::setBest() {
 }
 
 void BestUI::layOut() {
-    label_->setString(std::to_string(best_) + " m");
+    label_->setString(metresText(best_));
     const float textWidth = label_->getWidth();
     setContentSize({2 * textWidth + picture_->getWidth(), picture_->getHeight()});
     const Vec2 middle = getContentSize().center();

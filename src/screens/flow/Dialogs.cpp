@@ -1,5 +1,7 @@
 #include "screens/flow/Dialogs.h"
 
+#include <utility>
+
 #include "framework/data/GameSaveData.h"
 #include "race/control/GameManager.h"
 #include "screens/common/Sounds.h"
@@ -14,6 +16,7 @@ using Button = NativeAlert::ButtonType;
 
 void Dialogs::askToQuit(NativeAlert::Callback answer) {
     if (flow_.state() != ScreenState::Racing) return;
+    quitWanted_ = false;
     const bool pauses = flow_.race().raceMode == RaceMode::SinglePlayer;
     if (pauses) {
         flow_.setState(ScreenState::QuitConfirmation);
@@ -45,13 +48,23 @@ void Dialogs::handleAnswer(int tag, Button button) {
     }
     if (button != Button::Return) return;
 
-    const bool racing = flow_.state() == ScreenState::Racing;
-    const bool finished = flow_.state() == ScreenState::GameOver;
-    if ((tag == kQuitPausedRace && racing) || (tag == kQuitRunningRace && (racing || finished))) {
+    const ScreenState state = flow_.state();
+    if (tag == kDeleteRover) {
+        if (state == ScreenState::Garage && !flow_.isBusy()) deleteRover();
+    } else if (tag == kQuitRunningRace && state == ScreenState::GameOver) {
         flow_.backCallback(nullptr);
-    } else if (tag == kDeleteRover && flow_.state() == ScreenState::Garage && !flow_.isBusy()) {
-        deleteRover();
+    } else if (tag == kQuitPausedRace || tag == kQuitRunningRace) {
+        // The only tutorial that can come up behind a dialog that pauses is the one that ends a launch.
+        quitWanted_ =
+            state == ScreenState::Racing || (tag == kQuitPausedRace && state == ScreenState::Tutorial);
+        quitIfWanted();
     }
+}
+
+void Dialogs::quitIfWanted() {
+    if (flow_.isBusy() || flow_.state() == ScreenState::Tutorial) return;
+    if (std::exchange(quitWanted_, false) && flow_.state() == ScreenState::Racing)
+        flow_.backCallback(nullptr);
 }
 
 void Dialogs::deleteRover() {

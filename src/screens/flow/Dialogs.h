@@ -16,6 +16,8 @@ public:
     void askToQuit(NativeAlert::Callback answer);
     void askToDelete(NativeAlert::Callback answer);
     void handleAnswer(int tag, NativeAlert::ButtonType button);
+    /// "End game" waits for the end of a launch or a replay's start, and of the tutorial that may follow.
+    void quitIfWanted();
 
 private:
     enum Tag { kQuitPausedRace = 1, kQuitRunningRace = 2, kDeleteRover = 3 };
@@ -24,6 +26,7 @@ private:
 
     UIManager& flow_;
     int pauses_ = 0;  ///< Tells the dialog that paused the race from an earlier one.
+    bool quitWanted_ = false;
 };
 
 }  // namespace marevane

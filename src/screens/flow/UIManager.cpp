@@ -47,6 +47,7 @@ bool UIManager::init() {
 
 void UIManager::update(float seconds) {
     parts_->drift.step(seconds);
+    parts_->dialogs.quitIfWanted();
     if (isBusy()) return;
     if (std::exchange(loggedState_, state()) != state())
         logInfo("screen state {}", static_cast<int>(state()));

@@ -7,6 +7,7 @@
 #include "race/rover/Rover.h"
 #include "screens/common/Layout.h"
 #include "screens/common/Sounds.h"
+#include "screens/common/Text.h"
 #include "screens/counters/CoinUI.h"
 #include "screens/counters/LevelUI.h"
 #include "screens/flow/UIManager.h"
@@ -19,6 +20,8 @@ using namespace engine;
 namespace {
 
 constexpr float kArrowFadeSeconds = 0.1f;
+/// In widths of a page. A name can be of any length, and would run into the next page.
+constexpr float kWidestName = 0.9f;
 
 Ref<MenuItem> makePlainButton(const char* picture, MenuCallback callback) {
     return MenuItemSprite::create(Sprite::create(picture), nullptr, std::move(callback));
@@ -87,7 +90,9 @@ void SelectionManager::addPages() {
         rovers_.push_back(record ? Rover::create(*record, NativeUtils::getCountryCode()) : nullptr);
         if (!record) continue;
         strip.add(at(origin + roverSpot(), rovers_.back()), 1)->setScale(kRoverScale);
-        strip.addChild(at(origin + Vec2{middle.x, 0.65f * middle.y}, makeLabel(record->name, 50)), 2);
+        const auto name =
+            strip.add(at(origin + Vec2{middle.x, 0.65f * middle.y}, makeLabel(record->name, 50)), 2);
+        shrinkToFit(*name, kWidestName * visibleSize().width);
     }
     if (count < kMaxRovers) {
         addButton_ = at(Carousel::pageOrigin(page) + Vec2{middle.x, 1.1f * middle.y},

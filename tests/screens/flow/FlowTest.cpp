@@ -184,9 +184,32 @@ TEST(QuitDialog, OpenedDuringTheLaunchItLeavesTheTutorialToBeDismissed) {
         ASSERT_TRUE(game.answerAlert(answer));
         EXPECT_EQ(game.state(), Tutorial);
         ASSERT_TRUE(game.dismissTutorial());
-        EXPECT_EQ(game.state(), Racing);
         EXPECT_FALSE(findOnScreen("tutorial_sp.png"));
+        game.run(2);
+        EXPECT_EQ(game.state(), answer == kPlayOn ? Racing : Garage);
     }
+}
+
+TEST(QuitDialog, EndGameDuringTheLaunchEndsTheRaceOnceItHasStarted) {
+    GameDriver game(veteranGame());
+    ASSERT_TRUE(game.enterGarage());
+    for (const char* button : {"button_single.png", "button_multi.png"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(game.tapButton(button));
+        game.pressBack();
+        ASSERT_TRUE(game.answerAlert(kEndGame));
+        ASSERT_TRUE(game.waitFor(Garage, 5));
+        EXPECT_EQ(openScreens(), "garage");
+    }
+
+    // The last answer counts, and no earlier one reaches into this race.
+    ASSERT_TRUE(game.tapButton("button_single.png"));
+    for (const auto answer : {kEndGame, kPlayOn}) {
+        game.pressBack();
+        ASSERT_TRUE(game.answerAlert(answer));
+    }
+    game.run(5);
+    EXPECT_EQ(game.state(), Racing);
 }
 
 TEST(QuitDialog, AnOldDialogDoesNotResumeWhatANewOnePaused) {

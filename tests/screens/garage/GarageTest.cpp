@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Label.h"
 #include "engine/input/InputDispatcher.h"
 #include "support/GameDriver.h"
 
@@ -60,6 +61,19 @@ TEST(Garage, ThePageIsFixedOnceItsRoverHasBeenTaken) {
     game.drag({{1270, 700}, {300, 700}});
     ASSERT_TRUE(game.tapButton("button_back.png"));
     EXPECT_EQ(game.save().getTarvels().at(1).value_or(RoverRecord{}).name, "Rover 2");
+}
+
+TEST(Garage, ALongNameStaysOnItsPage) {
+    GameDriver game(veteranGame(0));
+    const std::string name(200, 'W');
+    game.save().addRover(Oval{}.record(name));
+    ASSERT_TRUE(game.enterGarage());
+    const auto labels = nodesOnScreen([&](Node& node) {
+        const auto* label = dynamic_cast<const Label*>(&node);
+        return label && label->getString() == name;
+    });
+    ASSERT_EQ(labels.size(), 1U);
+    EXPECT_LT(labels[0]->getBoundingBox().size.width, visibleSize().width);
 }
 
 TEST(Garage, ACancelledSwipeSpringsBack) {
