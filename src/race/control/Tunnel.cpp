@@ -3,7 +3,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/physics/PhysicsBody.h"
-#include "framework/Look.h"
 #include "race/Collision.h"
 #include "race/terrain/GroundProbe.h"
 #include "race/vehicle/Player.h"
@@ -34,6 +33,14 @@ Vec2 frontFoot(const Player& rover) {
     return foot;
 }
 
+/// Of triangles, whose edges stay smooth at any slope; a picture's or a rectangle's would not.
+Ref<DrawNode> makeUnitSquare() {
+    auto square = DrawNode::create();
+    square->drawTriangle({0, 0}, {1, 0}, {1, 1}, kWhite);
+    square->drawTriangle({0, 0}, {1, 1}, {0, 1}, kWhite);
+    return square;
+}
+
 }  // namespace
 
 float Tunnel::span() {
@@ -44,9 +51,9 @@ Tunnel::Tunnel(Type type) : type_(type) {}
 
 bool Tunnel::init() {
     setName(kNodeNames[type_]);
-    image_ = add(makeFill({0, kStripThickness}), 10);
+    image_ = add(makeUnitSquare(), 10);
     image_->setName(kImageNames[type_]);
-    image_->setAnchorPoint({});
+    clear();
     return true;
 }
 
@@ -79,20 +86,22 @@ void Tunnel::layFloor(Vec2 from, Vec2 to) {
     floor_->setPosition({length / 2, -kFloorThickness / 2});
     floor_->setPhysicsBody(body);
     addChild(floor_);
+    image_->setVisible(true);
     image_->run(scaleTo(kGrowSeconds, {length, kStripThickness}));
 }
 
 void Tunnel::cleanUp(Player* rover) {
     if (!floor_ || (rover && rover->isInNoClip())) return;
     removeFloor();
-    image_->run(scaleTo(kShrinkSeconds, {0, kStripThickness}));
+    image_->run(sequence(scaleTo(kShrinkSeconds, {0, kStripThickness}), hide()));
     if (!rover) return;
     for (const auto& gear : rover->gears) gear->stopNoClip();
 }
 
 void Tunnel::clear() {
     removeFloor();
-    image_->setScaleX(0);
+    image_->setScale(0, kStripThickness);
+    image_->setVisible(false);
 }
 
 void Tunnel::removeFloor() {
