@@ -25,6 +25,22 @@ Json::Value hugeRover() {
     return rover.toJson();
 }
 
+/// Nearly the longest outline that the editor has room for: 24 teeth as tall as its drawing area.
+Json::Value combRover() {
+    constexpr int kTeeth = 24;
+    constexpr int kCornersPerFlank = 7;
+    RoverRecord rover = plainRover();
+    rover.draw = {{1100, 150}, {160, 150}};
+    for (int flank = 0; flank < 2 * kTeeth; ++flank) {
+        for (int corner = 0; corner < kCornersPerFlank; ++corner) {
+            const int row = flank % 2 == 0 ? corner : kCornersPerFlank - 1 - corner;
+            rover.draw.push_back({160.0f + 20 * flank + 10 * (row % 2), 200.0f + 55 * row});
+        }
+    }
+    rover.body = rover.draw;
+    return rover.toJson();
+}
+
 class Rivals : public testing::Test, public RaceRig {
 protected:
     Rivals() { levelTrack(); }
@@ -142,6 +158,9 @@ TEST_F(Rivals, AnUnsoundOpponentIsRefusedAndASoundOneIsHeldToTheLevels) {
         EXPECT_TRUE(race.hasOpponent());
         EXPECT_EQ(race.enemy->level, raced);
     }
+
+    save.setCustomPoints(userWith("e", combRover()));
+    EXPECT_TRUE(race.hasOpponent());
 
     // The cache may be replaced during the launch's animation.
     race.setUpGame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/Sprite.h"
+#include "framework/data/RoverRecord.h"
 #include "race/RaceTypes.h"
 #include "race/rover/StepGuard.h"
 
@@ -17,8 +18,8 @@ constexpr engine::Color tintOf(Type type) {
 class Gear : public engine::Sprite {
 public:
     // The sizes that the editor allows.
-    static constexpr float kMinSize = 1;
-    static constexpr float kMaxSize = 1.5f;
+    static constexpr float kMinSize = RoverRecord::kMinGearSize;
+    static constexpr float kMaxSize = RoverRecord::kMaxGearSize;
 
     static engine::Ref<Gear> create(float size, Type type = Type::PLAYER);
     Gear(float size, Type type);

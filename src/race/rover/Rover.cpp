@@ -4,7 +4,6 @@
 
 #include "engine/app/Director.h"
 #include "engine/graphics/DrawNode.h"
-#include "framework/data/RoverRecord.h"
 #include "race/rover/Triangulate.h"
 
 namespace marevane {
@@ -18,8 +17,9 @@ constexpr Color kOwnFill{220, 220, 220, 200};
 constexpr Color kRivalFill{150, 150, 150, 200};
 constexpr int kRaceHullZ = 5;  // Above the flames.
 
-/// Several times what a finger can fit into the editor, and triangulated in a few milliseconds at worst.
-constexpr std::size_t kMaxForeignPoints = 200;
+/// The editor keeps corners 50 points apart, so an outline with more would paint its whole area solid.
+/// A spiral of this many is triangulated in a few milliseconds; the time grows with their cube at worst.
+constexpr std::size_t kMaxForeignPoints = 400;
 
 std::vector<Vec2> limited(Rover::Outline points) {
     points = points.first(std::min<std::size_t>(points.size(), RoverRecord::kMaxPoints));

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "framework/data/RoverRecord.h"
 #include "race/RaceTypes.h"
 #include "race/rover/Gear.h"
 
 namespace marevane {
-
-struct RoverRecord;
 
 /// A drawn vehicle. Its points are those of the editor's screen; a race copy's lie about its origin.
 class Rover : public engine::Node {
