@@ -108,6 +108,13 @@ void PhysicsBody::setMasks(CollisionMasks masks) {
     applyMasks();
 }
 
+void PhysicsBody::setLeastInertia(float mass, float moment) {
+    if (!isSane(mass) || !isSane(moment)) return;
+    leastMass_ = mass;
+    leastMoment_ = moment;
+    applyMass();
+}
+
 float PhysicsBody::getMass() const {
     return static_cast<float>(cpBodyGetMass(handle_));
 }
@@ -173,8 +180,8 @@ void PhysicsBody::addMassOf(const Shape& shape) {
 
 void PhysicsBody::applyMass() {
     if (!dynamic_) return;
-    cpBodySetMass(handle_, std::max(baseMass_ + shapeMass_, kSmallestMass));
-    cpBodySetMoment(handle_, std::max(shapeMoment_, kSmallestMoment));
+    cpBodySetMass(handle_, std::max({baseMass_ + shapeMass_, leastMass_, kSmallestMass}));
+    cpBodySetMoment(handle_, std::max({shapeMoment_, leastMoment_, kSmallestMoment}));
 }
 
 void PhysicsBody::createHandles() {

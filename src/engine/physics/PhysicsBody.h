@@ -61,6 +61,8 @@ public:
     const CollisionMasks& getMasks() const { return masks_; }
     std::uint32_t getCategory() const { return masks_.category; }
 
+    /// What mass and moment are raised to when the shapes give less.
+    void setLeastInertia(float mass, float moment);
     float getMass() const;
     /// The node's: degrees, clockwise.
     float getRotation() const;
@@ -112,6 +114,8 @@ private:
     float baseMass_;
     double shapeMass_ = 0;
     double shapeMoment_ = 0;
+    double leastMass_ = 0;
+    double leastMoment_ = 0;
     float velocityLimit_ = std::numeric_limits<float>::infinity();
     float angularVelocityLimit_ = std::numeric_limits<float>::infinity();
     bool dynamic_;

@@ -16,6 +16,9 @@ namespace {
 constexpr PhysicsMaterial kHullMaterial{.density = 1, .restitution = 0.5f, .friction = 0.2f};
 constexpr float kMaxSpin = 50;
 constexpr float kMaxMotorForce = 1e8f;
+/// Of the wheels' mass and moment. A thin outline can snap to a hull with next to no area, and wheels that
+/// hang on so little blow the rover apart. The solver holds from about 0.1; an ordinary hull has more.
+constexpr float kLeastHullShare = 0.2f;
 
 /// The wheels share the engine, and a small one turns faster than a large one.
 float motorRate(float speed, std::size_t wheelCount, float raceSize) {
@@ -48,6 +51,8 @@ void Chassis::assemble(Vec2 offset) {
 
     PhysicsWorld& world = rover_.getScene()->getPhysicsWorld();
     const float speed = StatsManager::getInstance().getLocalField<float>(level_, "speed");
+    float wheelsMass = 0;
+    float wheelsMoment = 0;
     for (std::size_t i = 0; i < axles_.size(); ++i) {
         Gear& gear = *rover_.gears[i];
         gear.setPosition(rover_.getPosition() + axles_[i]);
@@ -55,7 +60,10 @@ void Chassis::assemble(Vec2 offset) {
         PhysicsBody& wheel = *gear.getPhysicsBody();
         world.addMotor(*body_, wheel, motorRate(speed, axles_.size(), gear.size()), kMaxMotorForce);
         world.addPin(*body_, wheel, gear.getPosition() + offset);
+        wheelsMass += wheel.getMass();
+        wheelsMoment += wheel.getMass() * axles_[i].dot(axles_[i]);
     }
+    body_->setLeastInertia(kLeastHullShare * wheelsMass, kLeastHullShare * wheelsMoment);
 }
 
 void Chassis::disassemble() {
