@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "monkey/Journal.h"
 #include "monkey/Violation.h"
+#include "race/terrain/GroundProbe.h"
 #include "race/vehicle/Player.h"
 #include "screens/garage/SelectionManager.h"
 #include "screens/tutorial/TutorialManager.h"
@@ -114,6 +115,14 @@ void checkVehicles(const GameManager& race) {
     }
 }
 
+/// A tunnel leads under the surface, but never this deep.
+void checkGround(const GameManager& race) {
+    const Vec2 rover = race.player->getPosition() + race.getPosition();
+    const auto surface = surfaceAt(rover.x);
+    require(surface && surface->y - rover.y < 3 * visibleSize().height,
+            "the rover has fallen through the ground");
+}
+
 std::size_t countNodes(const Node& node) {
     std::size_t count = 1;
     for (const auto& child : node.getChildren()) count += countNodes(*child);
@@ -154,6 +163,8 @@ void Invariants::checkSettledScreen(float seconds) {
             nameOf(state_), button ? button : "");
     require(state_ == ScreenState::ContinueOffer || !flow.continuePopup, "the offer stays in state {}",
             nameOf(state_));
+
+    if (state_ == ScreenState::Racing) checkGround(flow.race());
 
     const auto rovers = GameDriver::save().getTarvels();
     require(rovers.size() <= kMaxRovers, "{} rovers in the garage", rovers.size());

@@ -28,10 +28,15 @@ bool takesTaps(Node& node) {
     return item ? item->isEnabled() : dynamic_cast<TouchArea*>(&node) || dynamic_cast<TextInputNode*>(&node);
 }
 
-/// The buttons that lead towards a race are taken more often than their share.
-Node* buttonTowardsRace(Dice& dice) {
-    return findLiveButton(dice.pick({"button_play.png", "button_single.png", "button_multi.png",
-                                     "button_replay.png", "button_plus.png", "icon_arrow.png"}));
+/// One of the buttons that lead deeper into the game, or null.
+Node* buttonOnward(Dice& dice) {
+    std::vector<Node*> live;
+    for (const char* picture :
+         {"button_play.png", "button_single.png", "button_multi.png", "button_replay.png", "button_plus.png",
+          "icon_arrow.png", "button_edit.png", "popup_icon_continue.png", "popup_icon_diamonds.png"}) {
+        if (Node* button = findLiveButton(picture)) live.push_back(button);
+    }
+    return live.empty() ? nullptr : dice.pick(live);
 }
 
 void collectDialogButtons(const Node& node, bool agree, std::vector<const Node*>& buttons) {
@@ -124,7 +129,7 @@ void Monkey::tapButton() {
     if (finishesRaces_) std::erase(buttons, findLiveButton("button_exit.png"));
     if (buttons.empty()) return tapAnywhere();
 
-    const Node* button = dice_.chance(0.6f) ? buttonTowardsRace(dice_) : nullptr;
+    const Node* button = dice_.chance(0.4f) ? buttonOnward(dice_) : nullptr;
     if (!button) button = dice_.pick(buttons);
     // Now and then the finger stays down while the game moves on.
     const int frames = dice_.chance(0.1f) ? dice_.whole(5, 150) : dice_.whole(1, 4);

@@ -138,6 +138,7 @@ void Run::step() {
     journal_.recordFrame(lastFrame_);
     ledger_->audit();
     invariants_.checkFrame(lastFrame_);
+    complaints_.check();
 }
 
 }  // namespace marevane::test

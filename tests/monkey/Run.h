@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "monkey/Complaints.h"
 #include "monkey/Invariants.h"
 #include "monkey/Monkey.h"
 #include "monkey/UnreliableBackend.h"
@@ -28,6 +29,7 @@ private:
     void step();
 
     Journal& journal_;
+    Complaints complaints_;
     Dice dice_;
     const TempDirectory data_;
     const std::shared_ptr<engine::ManualClock> clock_ = std::make_shared<engine::ManualClock>();

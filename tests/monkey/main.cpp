@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
-#include "engine/core/Log.h"
 #include "monkey/Run.h"
 #include "monkey/Violation.h"
 
@@ -17,13 +16,11 @@ struct Options {
     bool twice = false;
 };
 
-void prepareProcess(bool trace) {
+void prepareProcess() {
     // The day's top changes at local midnight.
     setenv("TZ", "UTC", 1);
     // Every save waits for the disk, unless there is none.
     if (access("/dev/shm", W_OK) == 0) setenv("TMPDIR", "/dev/shm", 0);
-    // The game has plenty to complain of here.
-    if (!trace) engine::setLogSink([](engine::LogLevel, std::string_view) {});
 }
 
 void play(const Options& options, Journal& journal) {
@@ -41,7 +38,7 @@ void report(const Options& options, const Journal& journal) {
 }
 
 int run(const Options& options) {
-    prepareProcess(options.trace);
+    prepareProcess();
     Journal journal(options.trace);
     try {
         play(options, journal);
