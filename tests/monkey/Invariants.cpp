@@ -103,7 +103,7 @@ void checkRestingLayer(const UIManager& flow) {
     require(flow.race().player && flow.currentRover, "state {} without a rover", nameOf(state));
     require(state != ScreenState::Racing || flow.race().isRacing(), "a race that is over is still shown");
     const Vec2 rover = flow.race().player->getPosition() + flow.race().getPosition();
-    require(Rect({0, 0}, visibleSize()).contains(rover), "the camera has lost the rover at {}, {}", rover.x,
+    require(Rect{{0, 0}, visibleSize()}.contains(rover), "the camera has lost the rover at {}, {}", rover.x,
             rover.y);
 }
 

@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
@@ -55,11 +56,8 @@ int run(const Options& options) {
     }
 }
 
-}  // namespace
-}  // namespace marevane::test
-
-int main(int argc, char** argv) {
-    marevane::test::Options options;
+int runCommandLine(int argc, char** argv) {
+    Options options;
     CLI::App app("Plays Marevane at random with no display, and fails at the first thing that is wrong.");
     app.add_option("--seed", options.seed, "The same seed plays the same run")->capture_default_str();
     app.add_option("--minutes", options.minutes, "Of game time")
@@ -68,5 +66,17 @@ int main(int argc, char** argv) {
     app.add_flag("--trace", options.trace, "Print every input, answer and change of state");
     app.add_flag("--twice", options.twice, "Play the run again, and fail unless it is the same");
     CLI11_PARSE(app, argc, argv);
-    return marevane::test::run(options);
+    return run(options);
+}
+
+}  // namespace
+}  // namespace marevane::test
+
+int main(int argc, char** argv) {
+    try {
+        return marevane::test::runCommandLine(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "marevane-monkey: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
 }
