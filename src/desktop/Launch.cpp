@@ -59,12 +59,13 @@ void launch(const Options& options) {
     const DesktopDevice device(options.dataDirectory);
     AppShell game;
     const auto window = openWindow(options, game);
+    const auto renderer = std::make_shared<GlRenderer>(window);
     const auto java = std::make_shared<JavaMethodTable>();
     device.install(*java);
     definePhoneServices(*java, std::make_shared<SdlDesktopSystem>());
     Director director({
         .random = std::make_shared<SeededRandom>(options.seed.value_or(freshSeed())),
-        .renderer = std::make_shared<GlRenderer>(window),
+        .renderer = renderer,
         .audio = createOpenAlPlayer(),
         .http = createCurlHttpClient(),
         .java = java,
@@ -77,6 +78,9 @@ void launch(const Options& options) {
     const auto embeddedServer = setUpBackend(Settings::getInstance(), director.files().getWritablePath());
 
     if (!game.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");
+    // Never shown: it has the menu's pictures decoded side by side, in time for the first frame.
+    director.draw();
+    renderer->awaitPictures();
     runFrames(*window, director, game);
     if (!GameSaveData::getInstance().save(true)) throw std::runtime_error("the progress could not be saved");
 }

@@ -275,11 +275,11 @@ protected:
 };
 
 TEST_F(LivePicturesTest, ALargePictureShowsOnceDecoded) {
-    draw();
     show(picture(600, [](int x, int y) { return x == y ? kWhite : kRed; }));
     draw();
     EXPECT_EQ(countInk(), 0);
-    while (countInk() == 0) draw();
+    renderer->awaitPictures();
+    draw();
     EXPECT_EQ(countInk(), 600 * 600);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -72,11 +73,13 @@ std::string FileUtils::getStringFromFile(const std::string& path) {
     if (!file) return {};
 
     std::string bytes;
+    if (struct stat status{}; fstat(fileno(file.get()), &status) == 0) bytes.reserve(status.st_size);
     std::array<char, BUFSIZ> block;
     while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
         bytes.append(block.data(), count);
     }
-    return std::ferror(file.get()) ? std::string() : bytes;
+    if (std::ferror(file.get())) return {};
+    return bytes;
 }
 
 bool FileUtils::writeAtomically(const std::string& path, std::string_view bytes) {

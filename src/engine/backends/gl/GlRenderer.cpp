@@ -30,8 +30,7 @@ void GlRenderer::beginFrame(Size visibleSize) {
     view_ = whole.within(worldToPixels_.bounds({{}, visibleSize}));
 
     batch_.beginFrame(pixels);
-    pictures_.beginFrame(pixels, worldToPixels_.xAxis.x,
-                         frames_ == 0 || latePictures_ == LatePictures::Await);
+    pictures_.beginFrame(pixels, worldToPixels_.xAxis.x, latePictures_ == LatePictures::Await);
     glyphs_.beginFrame();
     clips_.beginFrame(view_);
 }

@@ -13,8 +13,7 @@ namespace engine {
 /// number of pixels that are shaded.
 class GlRenderer : public Renderer {
 public:
-    /// A large picture that is not decoded yet either misses a few frames or holds one up. The first frame
-    /// always waits.
+    /// A large picture that is not decoded yet either misses a few frames or holds one up.
     enum class LatePictures { Skip, Await };
 
     explicit GlRenderer(std::shared_ptr<GlWindow> window, LatePictures latePictures = LatePictures::Skip)
@@ -31,6 +30,9 @@ public:
     void pushClip(const Stencil& stencil) override;
     void popClip() override;
     void captureScreen(const std::string& path) override { capturePath_ = path; }
+
+    /// Returns when every picture that has been in view is ready for the next frame.
+    void awaitPictures() const { pictures_.awaitDecoding(); }
 
 protected:
     /// What has been drawn so far, without the letterbox, bottom row first.

@@ -60,6 +60,12 @@ const Picture& PictureStore::get(const Ref<Texture>& texture, int level,
     return entry.picture;
 }
 
+void PictureStore::awaitDecoding() const {
+    for (const auto& [key, entry] : entries_) {
+        if (entry.decoding.valid()) entry.decoding.wait();
+    }
+}
+
 int PictureStore::levelFor(float shrinkage) {
     constexpr int kLastLevel = 12;
     return std::clamp(std::ilogb(shrinkage * kMaxStretch), 0, kLastLevel);

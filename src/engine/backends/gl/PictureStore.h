@@ -29,6 +29,8 @@ public:
     /// Valid until it is asked for again.
     const Picture& get(const Ref<Texture>& texture, int level, std::optional<std::uint8_t> threshold = {});
 
+    void awaitDecoding() const;
+
     /// The level to show when this many of the file's pixels fall on one of the window's.
     static int levelFor(float shrinkage);
 
