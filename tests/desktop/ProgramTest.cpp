@@ -17,8 +17,6 @@ protected:
     ChildProcess start(std::vector<std::string> arguments, std::vector<std::string> environment) const {
         arguments.insert(arguments.end(), {"--data-dir", home.path()});
         environment.push_back("HOME=" + home.path());
-        // The drivers keep memory to the end.
-        environment.emplace_back("ASAN_OPTIONS=detect_leaks=0");
         return {GAME_PROGRAM, std::move(arguments), std::move(environment)};
     }
 

@@ -6,6 +6,13 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the GL driver loaded. What its globals point to would otherwise be reported as leaked.
+extern "C" [[gnu::visibility("default")]] int dlclose(void* /*library*/) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
