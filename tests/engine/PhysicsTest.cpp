@@ -191,6 +191,21 @@ TEST_F(Physics, JointsLeaveWithEitherBody) {
     EXPECT_LT(std::abs(car.frontWheel->getPhysicsBody()->getAngularVelocity()), 5);
 }
 
+TEST_F(Physics, SurvivesJointsThatMakeTheSolverDiverge) {
+    const auto speck = PhysicsBody::createDynamic();
+    const auto node = camera->add(Node::create());
+    node->setPhysicsBody(speck);
+    for (const Vec2 axle : {Vec2{-30, -10}, Vec2{35, -12}, Vec2{5, 20}}) {
+        const auto wheel = PhysicsBody::createDynamic();
+        addBox(wheel, axle);
+        world.addMotor(*speck, *wheel, 30, 1e8f);
+        world.addPin(*speck, *wheel, camera->convertToWorldSpace(axle));
+    }
+    world.setGravity({0, -300});
+    step(3000);
+    EXPECT_TRUE(node->getPosition().isFinite());
+}
+
 TEST_F(Physics, SurvivesValuesThatWouldAbortTheSolver) {
     constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
     const auto body = PhysicsBody::createDynamic();

@@ -15,6 +15,8 @@ namespace {
 
 /// A node turns clockwise in degrees, a body counter-clockwise in radians.
 constexpr double kAnglePerDegree = -std::numbers::pi / 180;
+/// Points or radians a second; far beyond anything that is meant.
+constexpr double kRunawaySpeed = 1e6;
 
 /// Debian's Chipmunk2D greets standard output with two lines about its build, which are no player's concern.
 cpSpace* newSpace() {
@@ -32,6 +34,22 @@ cpSpace* newSpace() {
 
 PhysicsBody& bodyOf(const cpBody* handle) {
     return *static_cast<PhysicsBody*>(cpBodyGetUserData(handle));
+}
+
+/// Joints between very unequal bodies can make the solver diverge. Such a body is stopped where it is,
+/// before its speed becomes a NaN. Chipmunk's own setters would abort on seeing one.
+void stopIfRunaway(cpBody& body) {
+    const double motion =
+        cpvlength(body.v) + cpvlength(body.v_bias) + std::abs(body.w) + std::abs(body.w_bias);
+    if (motion <= kRunawaySpeed) return;
+    body.v = body.v_bias = cpvzero;
+    body.w = body.w_bias = 0;
+
+    const auto forgetImpulse = [](cpBody*, cpConstraint* joint, void*) {
+        if (cpConstraintIsPivotJoint(joint)) reinterpret_cast<cpPivotJoint*>(joint)->jAcc = cpvzero;
+        if (cpConstraintIsSimpleMotor(joint)) reinterpret_cast<cpSimpleMotor*>(joint)->jAcc = 0;
+    };
+    cpBodyEachConstraint(&body, forgetImpulse, nullptr);
 }
 
 bool isInScene(const PhysicsBody& body) {
@@ -113,6 +131,7 @@ void PhysicsWorld::step(float seconds) {
     stepping_ = true;
     cpSpaceStep(space_, seconds);
     stepping_ = false;
+    for (const auto& body : bodies_) stopIfRunaway(*body->handle_);
 
     // First, so that a node that a callback has moved takes its body along and not the other way round.
     for (const auto& change : std::exchange(deferred_, {})) change();
