@@ -6,6 +6,7 @@
 #include "desktop/WindowEvents.h"
 #include "engine/ui/TextField.h"
 #include "framework/Look.h"
+#include "support/KeepLibrariesLoaded.h"
 #include "support/TestEngine.h"
 
 namespace marevane::test {
@@ -50,6 +51,8 @@ public:
 /// The game shows at half size, with bars of 120 pixels above and below.
 class WindowEventsTest : public testing::Test {
 protected:
+    WindowEventsTest() { keepLibrariesLoaded(); }
+
     void send(SDL_Event event) {
         SDL_PushEvent(&event);
         events.poll();

@@ -1,6 +1,7 @@
 #include "support/gl/OffscreenRenderer.h"
 
 #include "engine/app/Director.h"
+#include "support/KeepLibrariesLoaded.h"
 
 namespace marevane::test {
 
@@ -9,7 +10,9 @@ using namespace engine;
 OffscreenRenderer::OffscreenRenderer(Size pixels, LatePictures latePictures)
     : GlRenderer(
           std::make_shared<GlWindow>(WindowOptions{.size = pixels, .mode = WindowOptions::Mode::Offscreen}),
-          latePictures) {}
+          latePictures) {
+    keepLibrariesLoaded();
+}
 
 Image OffscreenRenderer::screenshot() {
     Director::getInstance().draw();
