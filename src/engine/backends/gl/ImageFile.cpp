@@ -120,7 +120,8 @@ bool writePng(const Image& image, const std::string& path) {
     png_image header{.version = PNG_IMAGE_VERSION,
                      .width = static_cast<png_uint_32>(image.width()),
                      .height = static_cast<png_uint_32>(image.height()),
-                     .format = PNG_FORMAT_RGBA};
+                     .format = PNG_FORMAT_RGBA,
+                     .flags = PNG_IMAGE_FLAG_FAST};
     const std::string partial = path + ".part";
     if (png_image_write_to_file(&header, partial.c_str(), 0, image.pixels().data(), 0, nullptr) != 0 &&
         std::rename(partial.c_str(), path.c_str()) == 0) {

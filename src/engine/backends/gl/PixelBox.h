@@ -28,7 +28,8 @@ struct PixelBox {
     PixelBox within(const Rect& area, float margin = 0) const {
         if (isEmpty() || !Vec2{area.maxX(), area.maxY()}.isFinite()) return {};
         const auto edge = [](float at, int low, int high) {
-            return static_cast<int>(std::clamp(at, static_cast<float>(low), static_cast<float>(high)) + 0.5f);
+            return static_cast<int>(
+                std::lround(std::clamp(at, static_cast<float>(low), static_cast<float>(high))));
         };
         return {edge(area.minX() - margin, left, right), edge(area.minY() - margin, bottom, top),
                 edge(area.maxX() + margin, left, right), edge(area.maxY() + margin, bottom, top)};
