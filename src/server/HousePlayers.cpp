@@ -1,6 +1,5 @@
 #include "server/HousePlayers.h"
 
-#include <algorithm>
 #include <iterator>
 
 #include "server/Accounts.h"
@@ -20,15 +19,19 @@ struct Standing {
 /// In the order of the rovers. Most are near a beginner's 100 cups and level 1, since opponents are picked at
 /// random and race at their own level.
 constexpr Standing kStandings[] = {
-    {"FR", 35, 20, 1},    {"IE", 60, 64, 1},    {"NL", 85, 42, 1},    {"IT", 110, 88, 1},
-    {"GB", 140, 75, 1},   {"MX", 175, 112, 1},  {"US", 210, 96, 1},   {"PL", 250, 131, 1},
-    {"NO", 300, 104, 2},  {"NZ", 360, 158, 2},  {"BR", 420, 122, 2},  {"AR", 490, 186, 2},
-    {"CL", 570, 144, 2},  {"EG", 660, 215, 3},  {"IN", 760, 172, 3},  {"ZA", 880, 290, 3},
-    {"JP", 1010, 248, 4}, {"CA", 1160, 395, 4}, {"AU", 1340, 338, 5}, {"PT", 1560, 460, 6},
-    {"KR", 1830, 620, 7}, {"SE", 2150, 535, 8}, {"DE", 2550, 860, 9}, {"ES", 3050, 730, 10}};
+    {"FR", 140, 20, 1},   {"IE", 230, 64, 1},   {"NL", 330, 42, 1},   {"IT", 440, 88, 1},
+    {"GB", 560, 75, 1},   {"MX", 690, 112, 1},  {"US", 830, 96, 1},   {"PL", 980, 131, 1},
+    {"NO", 1150, 104, 1}, {"NZ", 1340, 158, 1}, {"BR", 1550, 122, 1}, {"AR", 1780, 186, 1},
+    {"CL", 2010, 144, 2}, {"EG", 2150, 215, 2}, {"IN", 2300, 172, 2}, {"ZA", 2470, 290, 2},
+    {"JP", 2660, 248, 3}, {"CA", 2880, 395, 3}, {"AU", 3120, 338, 4}, {"PT", 3390, 460, 5},
+    {"KR", 3700, 620, 6}, {"SE", 4040, 535, 7}, {"DE", 4410, 860, 8}, {"ES", 4830, 730, 10}};
 
-constexpr int kMinDayRun = 150;
-constexpr int kMaxDayRun = 400;
+/// Around the first checkpoint and beyond: rarely reached without boosts, and soon with them.
+constexpr int kMinDayRun = 1200;
+constexpr int kMaxDayRun = 2000;
+/// The last so many players take turns at the top of the day.
+constexpr std::size_t kDayRunners = 12;
+static_assert(kStandings[std::size(kStandings) - kDayRunners].best >= kMaxDayRun);
 
 Progress progressOf(const Standing& standing, Json::Value rover) {
     rover["max_dist"] = standing.best;
@@ -56,10 +59,9 @@ HouseRun houseRunOfDay(std::int64_t day) {
     constexpr std::uint64_t kPlayerStride = 7;
     constexpr std::uint64_t kDistanceStride = 97;
     const auto turn = static_cast<std::uint64_t>(day);
-    const std::size_t index = turn * kPlayerStride % std::size(kStandings);
+    const std::size_t index = std::size(kStandings) - 1 - turn * kPlayerStride % kDayRunners;
     const int metres = kMinDayRun + static_cast<int>(turn * kDistanceStride % (kMaxDayRun - kMinDayRun));
-    return {static_cast<std::int64_t>(index) + 1, std::min(metres, kStandings[index].best),
-            houseRovers().at(index)};
+    return {static_cast<std::int64_t>(index) + 1, metres, houseRovers().at(index)};
 }
 
 }  // namespace marevane::server

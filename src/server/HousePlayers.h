@@ -18,7 +18,7 @@ struct HouseRun {
     Json::Value rover;
 };
 
-/// The run to beat on a day, counted from 1970: another player each day, at a distance a beginner can reach.
+/// The run to beat on a day, counted from 1970: another player each day, at a distance that practice reaches.
 HouseRun houseRunOfDay(std::int64_t day);
 
 }  // namespace marevane::server

@@ -76,9 +76,11 @@ TEST_F(Hud, APriceTagReloadsOnlyASpentBoostAndOnlyForItsFullPrice) {
 }
 
 TEST_F(Hud, TheProgressBarScrollsWithTheZoneAndSumsTheRaceUp) {
+    StatsManager::getInstance().setGlobalField("check1", 80);  // Still on the level start.
+    StatsManager::getInstance().setGlobalField("check2", 1600);
     start();
     const Vec2 leftCircle = middleOf(*OnlineGame::label("x1"));
-    ASSERT_TRUE(game.runUntil([&] { return game.race().getCheck() == 2; }, 120));
+    ASSERT_TRUE(game.runUntil([&] { return game.race().getCheck() == 2; }));
     game.run(1);
     EXPECT_NEAR(middleOf(*OnlineGame::label("x2")).x, leftCircle.x, 0.01f);
     EXPECT_EQ(OnlineGame::label("x2")->getColor(), (Color{19, 65, 73}));

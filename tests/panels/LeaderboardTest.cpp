@@ -50,7 +50,7 @@ TEST(Leaderboards, ShowFreshRankingsWithThePlayerInView) {
     OnlineGame game;
     game.save().setBest(200);
     ASSERT_TRUE(enterLeaderboards(game));
-    EXPECT_TRUE(showsText("3050 m") && showsText("860"));
+    EXPECT_TRUE(showsText("4830 m") && showsText("860"));
     EXPECT_EQ(OnlineGame::labels(" 1. ").size(), 2u);
     EXPECT_EQ(OnlineGame::labels("3. ").size(), 2u);
     EXPECT_EQ(picturesShown("ES.png"), 2u);

@@ -106,6 +106,7 @@ TEST_F(Landscape, TerrainStaysUnderAStragglerAndGoesOnceNobodyNeedsIt) {
 TEST_F(Landscape, GroundAndSkyFollowTheZoneThroughATutorialAndGoBackInTheMenu) {
     const Color firstGround = groundColor();
     for (const char* check : {"check1", "check2"}) stats.setGlobalField(check, 20);
+    stats.setGlobalField("check3", 5000);
     save.setTutorialCheckpoint(true);
     levelTrack();
     launch();

@@ -134,7 +134,8 @@ TEST_F(SinglePlayer, AQuitBooksOnceAndNothingHappensWhileTheStateLagsBehind) {
     run(200);  // The race starts far from the world's origin.
     save.setBest(800);
     launchToGetStuck();
-    ASSERT_TRUE(runUntil([this] { return race.getTime(Type::PLAYER) > 7.5f; }, 60));
+    const float nearlyOver = stats.getGlobalField<float>("max_time") - 0.5f;
+    ASSERT_TRUE(runUntil([&] { return race.getTime(Type::PLAYER) > nearlyOver; }, 60));
     const int metres = race.getDist(Type::PLAYER);
     const int diamonds = race.getDiamonds();
     save.setTutorialDiamond(true);

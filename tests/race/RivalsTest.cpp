@@ -184,17 +184,18 @@ TEST_F(Rivals, ALeadDecidesTheRaceEitherWay) {
 }
 
 TEST_F(Rivals, BeingStuckBehindLosesTheRaceForEitherSide) {
+    const int limit = stats.getGlobalField<int>("max_time");
     stats.setGlobalField("mp_dist", 10000);
     launchAgainst(userWith("rival", plain), badRover());
     raceOut();
     EXPECT_EQ(host.calls.back(), "lost");
-    EXPECT_GE(race.getTime(Type::PLAYER), 8);
+    EXPECT_GE(race.getTime(Type::PLAYER), limit);
 
     // The opponent tries each of its boosts first.
     launchAgainst(userWith("stranded", withoutWheels(plainRover())));
     raceOut();
     EXPECT_EQ(host.calls.back(), "won");
-    EXPECT_GE(race.getTime(Type::ENEMY), 8);
+    EXPECT_GE(race.getTime(Type::ENEMY), limit);
     EXPECT_TRUE(race.enemy->active[Active::FLY]);
 }
 

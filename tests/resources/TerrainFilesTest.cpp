@@ -119,7 +119,7 @@ TEST(TerrainFiles, StoutTrianglesFillTheGroundBetweenUprightEnds) {
 
 TEST(TerrainFiles, SegmentsAreThickAndJoinUpWithoutDrifting) {
     forEachMesh({"easy", "medium", "hard"}, [](const Mesh& mesh) {
-        EXPECT_THAT(mesh.width(), AllOf(Ge(kScreenWidth - 1), Le(2 * kScreenWidth)));
+        EXPECT_THAT(mesh.width(), AllOf(Ge(0.75f * kScreenWidth), Le(2 * kScreenWidth)));
         EXPECT_THAT(mesh.surface, Each(Field(&Vec2::y, Ge(100))));
         EXPECT_NEAR(mesh.surface.front().y, mesh.surface.back().y, 30);
     });

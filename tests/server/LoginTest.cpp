@@ -118,7 +118,7 @@ TEST_F(Login, JoiningASocialAccountLeavesNoDoubleOnTheLists) {
     EXPECT_EQ(answer["id_login"], id);
     EXPECT_EQ(answer["login"]["fb_first_name"], "Ada");
     EXPECT_THAT(column(call("leaderboard", object(R"({"order":"level","size":2})")), "level"),
-                ElementsAre("9000", "3050"));
+                ElementsAre("9000", "4830"));
 }
 
 TEST_F(Login, FriendsAreTheOtherSocialLoginsByCups) {

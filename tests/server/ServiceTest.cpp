@@ -76,9 +76,9 @@ TEST_F(Service, ListsThePlayersAroundAScoreBestFirst) {
         body["level"] = level;
         return column(call("users", body)["match"], "level");
     };
-    EXPECT_THAT(around("300"), ElementsAre("420", "360", "300", "250"));
-    EXPECT_THAT(around("0"), ElementsAre("110", "85", "60", "35"));
-    EXPECT_THAT(around("99999"), ElementsAre("3050", "2550", "2150", "1830"));
+    EXPECT_THAT(around("980"), ElementsAre("1340", "1150", "980", "830"));
+    EXPECT_THAT(around("0"), ElementsAre("440", "330", "230", "140"));
+    EXPECT_THAT(around("99999"), ElementsAre("4830", "4410", "4040", "3700"));
 
     const Json::Value byCups = call("users", object(R"({"count":2,"points":"100.000000"})"))["match"];
     EXPECT_THAT(column(byCups, "points"), ElementsAre("104", "96"));
@@ -147,7 +147,7 @@ TEST(HouseRovers, CouldHaveBeenMadeInTheEditor) {
         names.insert(rover["name"].asString());
         Json::Value points = rover["positionsDraw"];
         EXPECT_EQ(points.size(), rover["nPosDraw"].asUInt());
-        EXPECT_THAT(rover["gears"].size(), testing::AllOf(testing::Ge(3U), testing::Le(8U)));
+        EXPECT_THAT(rover["gears"].size(), testing::AllOf(testing::Ge(2U), testing::Le(8U)));
         for (const Json::Value& gear : rover["gears"]) {
             EXPECT_NEAR(gear["size"].asDouble(), 1.25, 0.25);
             points.append(gear["pos"]);

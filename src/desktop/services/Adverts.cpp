@@ -23,7 +23,7 @@ constexpr const char* kTips[] = {
     "A long, low rover is hard to tip over.",
     "Big wheels climb what small wheels cannot.",
     "More wheels grip better, fewer wheels run faster.",
-    "Stuck at a wall? No-clip drives straight through it.",
+    "Stuck at a wall? Tunnel straight through it.",
     "Some diamonds can be reached only with a boost.",
 };
 

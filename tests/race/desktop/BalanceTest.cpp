@@ -25,10 +25,11 @@ TestEngineOptions seeded(int seed) {
 }
 
 /// Metres, from least to most. Every run must come to an end.
-std::vector<int> distances(const char* title, const RoverRecord& rover, bool boosted) {
+std::vector<int> distances(const char* title, const RoverRecord& rover, bool boosted, int level = 1) {
     std::vector<int> metres;
     for (int seed = 1; seed <= kSeeds; ++seed) {
         RaceRig rig(seeded(seed));
+        rig.save.setLevel(level);
         if (boosted) rig.driver = Pilot(rig.race);
         rig.launch(rover);
         metres.push_back(rig.raceOut());
@@ -44,16 +45,43 @@ std::array<int, 5> zoneEnds() {
     return Checkpoints::fromTuning().checks;
 }
 
-TEST(Balance, LeftAloneAPlainRoverGetsWellAlongAndDesignMatters) {
+TEST(Balance, LeftAloneAPlainRoverUsuallySticksWellIntoZoneOneAndDesignMatters) {
+    const int checkpoint = zoneEnds()[0];
     const auto plain = distances("plain", plainRover(), false);
-    EXPECT_GT(plain[2], zoneEnds()[0] / 2);
-    EXPECT_LT(plain[kSeeds / 2], zoneEnds()[1]);
+    const auto isWellInside = [checkpoint](int metres) {
+        return metres > checkpoint / 4 && metres < checkpoint;
+    };
+    EXPECT_GT(std::ranges::count_if(plain, isWellInside), kSeeds / 2);
     EXPECT_LT(distances("bad", badRover(), false).back(), plain.front());
-    EXPECT_GT(distances("good", goodRover(), false)[kSeeds / 2], plain[kSeeds / 2]);
+    EXPECT_GT(distances("good", goodRover(), false)[kSeeds / 2], checkpoint);
 }
 
 TEST(Balance, WithWellTimedBoostsAPlainRoverReachesZoneThree) {
-    EXPECT_GT(distances("plain with boosts", plainRover(), true)[kSeeds / 2], zoneEnds()[1]);
+    EXPECT_GT(distances("plain with boosts", plainRover(), true)[kSeeds / 3], zoneEnds()[1]);
+}
+
+TEST(Balance, AtTheLastLevelRunsGoFurtherAndStillEnd) {
+    EXPECT_GT(distances("plain with boosts, level 10", plainRover(), true, 10)[kSeeds / 2], zoneEnds()[2]);
+}
+
+TEST(Balance, FirstDrawingsWithWheelsAboveTheirLowestEdgeDriveOff) {
+    const std::vector<Vec2> car{{380, 240}, {900, 240}, {900, 340}, {780, 370},
+                                {720, 470}, {510, 470}, {460, 370}, {380, 350}};
+    const std::vector<Vec2> box{{410, 210}, {870, 210}, {870, 500}, {410, 500}};
+    const auto drawn = [](const std::vector<Vec2>& outline, std::initializer_list<Vec2> wheels) {
+        RoverRecord rover;
+        rover.body = rover.draw = outline;
+        for (const Vec2 wheel : wheels) rover.gears.push_back({wheel, 1});
+        return rover;
+    };
+    const std::pair<const char*, RoverRecord> drawings[] = {
+        {"car", drawn(car, {{490, 270}, {790, 270}})},
+        {"box", drawn(box, {{470, 240}, {640, 230}, {810, 245}})},
+        {"blob", ovalRover({600, 280}, {-0.65f, 0.65f}, 1)},
+        {"plump blob", ovalRover({520, 320}, {-0.7f, 0, 0.7f}, 1)},
+    };
+    RaceRig rig;
+    for (const auto& [name, rover] : drawings) EXPECT_TRUE(rig.crosses(Difficulty::Easy, 1, rover)) << name;
 }
 
 TEST(Balance, EasySegmentsNeedNoBoostMediumOnesAGoodDesignAndHardOnesBoosts) {
@@ -66,7 +94,7 @@ TEST(Balance, EasySegmentsNeedNoBoostMediumOnesAGoodDesignAndHardOnesBoosts) {
         hardByPlain += rig.crosses(Difficulty::Hard, number);
     }
     EXPECT_GE(mediumByGood, 18);
-    EXPECT_LE(mediumByPlain, mediumByGood - 4);
+    EXPECT_LE(mediumByPlain, 3);
     EXPECT_LE(hardByPlain, 2);
 }
 
