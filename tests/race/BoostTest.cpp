@@ -128,6 +128,12 @@ TEST_F(Boost, ATunnelDugHighAboveTheGroundIsLevelAndCatchesTheRover) {
     EXPECT_NEAR(user().getPositionY() - tunnel.getPositionY(), 25, 15);
 }
 
+TEST_F(Boost, ATunnelWithNoGroundBelowItsMouthStartsUnderTheRoverNotAtAHigherExit) {
+    user().shift({0, -1000});
+    user().no_clip();
+    EXPECT_LT(race.getNoclipNode(Type::PLAYER)->getPositionY(), user().getPositionY());
+}
+
 TEST_F(Boost, HoldingTheScreenBrakes) {
     const float cruising = velocity().x;
     director.input().touchBegan({640, 400});

@@ -66,8 +66,10 @@ void Tunnel::dig(const Player& rover) {
     const auto exit = highestGround({exitX, foot.y + 10 * screenHeight}, {exitX, foot.y - screenHeight});
 
     // Where an end finds no ground, the floor is level with the other end, or else just under the rover.
+    // It never starts above the rover, which would fall out of the world: a foot that has sunk into the
+    // ground finds none below it.
     const Vec2 underRover = foot - Vec2{0, std::max(rover.width, rover.height)};
-    const float entryY = entry.value_or(exit.value_or(underRover)).y;
+    const float entryY = entry.value_or(exit && exit->y < foot.y ? *exit : underRover).y;
     layFloor(Vec2{foot.x, entryY} - camera, Vec2{exitX, exit ? exit->y : entryY} - camera);
 }
 
