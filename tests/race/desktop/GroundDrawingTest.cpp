@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "race/terrain/ClippingSets.h"
@@ -37,6 +39,23 @@ TEST(GroundDrawing, HasNoSeamOrGapWhileItScrollsThroughSeveralSets) {
             }
         }
     }
+}
+
+TEST(GroundDrawing, StaysEvenWhereTwoSetsMeetWhileItIsSeeThrough) {
+    const auto renderer = std::make_shared<OffscreenRenderer>();
+    const TestEngine engine({.renderer = renderer});
+    constexpr float kJoin = 600.3f;
+    const auto sets = engine.scene().add(make<ClippingSets>(1000.0f, std::array{kWhite}));
+    for (const auto& [from, to] : {std::pair{0.0f, kJoin}, std::pair{kJoin, 1280.0f}}) {
+        ClippingSet& set = sets->extend(from, to);
+        set.drawTriangles(0, std::array<Vec2, 3>{{{from, 0}, {to, 0}, {to, 720}}}, {});
+        set.drawSolidRect(0, {from - 5, 0}, {to, 300});
+        set.fadeTo(0, 127);
+    }
+    Director::getInstance().update(kFrame);
+
+    const Image frame = renderer->screenshot();
+    for (int x = 0; x < frame.width(); ++x) ASSERT_NEAR(frame.at(x, 500).r, 127, 2) << x;
 }
 
 }  // namespace

@@ -44,6 +44,12 @@ void Batch::addRect(const Rect& area, const Affine& toPixels, Color color, const
             {toPixels.apply({area.minX(), area.maxY()}), color, {texture.minX(), texture.maxY()}});
 }
 
+int Batch::coatFor(Color color) {
+    const bool underWay = coats_ > 0 && state_.coat == coats_ && coatColor_ == color;
+    coatColor_ = color;
+    return underWay ? coats_ : ++coats_;
+}
+
 void Batch::flush() {
     if (vertices_.empty()) return;
     applyState();

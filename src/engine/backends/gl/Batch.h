@@ -31,7 +31,7 @@ struct DrawState {
     Shader shader = Shader::Flat;
     unsigned texture = 0;
     bool blend = true;
-    /// From `Batch::newCoat`: a pixel is painted at most once in a coat. 0 for no such limit.
+    /// From `Batch::coatFor`: a pixel is painted at most once in a coat. 0 for no such limit.
     int coat = 0;
 
     bool operator==(const DrawState&) const = default;
@@ -58,7 +58,9 @@ public:
     /// `area` is mapped by `toPixels`; its lower-left corner shows the origin of `texture`.
     void addRect(const Rect& area, const Affine& toPixels, Color color, const Rect& texture = {});
 
-    int newCoat() { return ++coats_; }
+    /// A new coat, or the one under way if it has this colour: a landscape made of several overlapping
+    /// silhouettes is then as even as one.
+    int coatFor(Color color);
     void flush();
 
 private:
@@ -69,6 +71,7 @@ private:
     std::vector<Vertex> vertices_;
     Size pixels_;
     int coats_ = 0;
+    Color coatColor_;
     bool masksCleared_ = false;  ///< Most frames need neither the depth nor the stencil buffer.
 };
 

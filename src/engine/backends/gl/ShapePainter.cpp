@@ -31,18 +31,20 @@ void ShapePainter::paintLayer(const Shapes::Layer& layer, Color color) {
     strokeSegments(layer, color);
     batch_.setState({region_});
     fillTriangles(layer, color);
-    featherOutline(layer, color);
+    featherOutline(layer, color, Upright::Feathered);
 }
 
 void ShapePainter::paintSilhouette(const Shapes& shapes, Color color) {
-    const int coat = color.a == kOpaque ? 0 : batch_.newCoat();
+    const int coat = color.a == kOpaque ? 0 : batch_.coatFor(color);
     batch_.setState({.region = region_, .blend = coat != 0, .coat = coat});
     for (const Shapes::Layer& layer : shapes.layers()) {
         fillTriangles(layer, color);
         fillTriangles(triangulate(layer.segments), color);
     }
     batch_.setState({.region = region_, .coat = coat});
-    for (const Shapes::Layer& layer : shapes.layers()) featherOutline(layer, color);
+    // An upright edge shows no steps, and its faint strip would use up the coat where a neighbour joins on.
+    const Upright upright = coat != 0 ? Upright::Hard : Upright::Feathered;
+    for (const Shapes::Layer& layer : shapes.layers()) featherOutline(layer, color, upright);
 }
 
 void ShapePainter::mark(const Shapes& shapes) {
@@ -62,12 +64,13 @@ void ShapePainter::fillTriangles(const Shapes::Layer& layer, Color color) {
     }
 }
 
-void ShapePainter::featherOutline(const Shapes::Layer& layer, Color color) {
+void ShapePainter::featherOutline(const Shapes::Layer& layer, Color color, Upright upright) {
     const float reach = toPixels_.xAxis.cross(toPixels_.yAxis) < 0 ? -kFeather : kFeather;
     for (const auto& [ends, edge] : layer.outline) {
         const Vec2 from = toPixels_.apply(edge.from);
         const Vec2 to = toPixels_.apply(edge.to);
         if (from == to || !isInView(from, to, to, kFeather)) continue;
+        if (upright == Upright::Hard && from.x == to.x) continue;
 
         const Vec2 along = (to - from) / (to - from).length();
         const Vec2 outward = Vec2{along.y, -along.x} * reach;

@@ -22,8 +22,10 @@ public:
     void mark(const Shapes& shapes);
 
 private:
+    enum class Upright { Feathered, Hard };
+
     void fillTriangles(const Shapes::Layer& layer, Color color);
-    void featherOutline(const Shapes::Layer& layer, Color color);
+    void featherOutline(const Shapes::Layer& layer, Color color, Upright upright);
     void strokeSegments(const Shapes::Layer& layer, Color color);
     bool isInView(Vec2 a, Vec2 b, Vec2 c, float margin) const;
 
