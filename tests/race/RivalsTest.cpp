@@ -145,6 +145,16 @@ TEST_F(Rivals, TheOpponentUsesTriggerMarkersAndTheUserDoesNot) {
     }
 }
 
+TEST_F(Rivals, ARivalsNameGivesWayWhileItWouldCoverTheUsers) {
+    levelTrack();
+    launchAgainst(userWith("rival", plain), badRover());
+    const Label& name = *race.enemy->markers().nameLabel;
+    step();
+    EXPECT_EQ(name.getScale(), 0);
+    run(4);
+    EXPECT_EQ(name.getScale(), 1);
+}
+
 TEST_F(Rivals, AnUnsoundOpponentIsRefusedAndASoundOneIsHeldToTheLevels) {
     Json::Value badWheel = plain;
     badWheel["gears"][0]["size"] = 0;

@@ -50,6 +50,10 @@ struct Rect {
     constexpr bool contains(Vec2 p) const {
         return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
     }
+    constexpr bool intersects(const Rect& other) const {
+        return minX() <= other.maxX() && other.minX() <= maxX() && minY() <= other.maxY() &&
+               other.minY() <= maxY();
+    }
 };
 
 /// Maps p to `xAxis * p.x + yAxis * p.y + offset`.

@@ -48,6 +48,7 @@ private:
     void placePointers();
     void placeLabelsAbove();
     void placeLabelsBeside();
+    void giveWayTo(const Markers& other);
     void showDistance();
     void blink(float seconds);
 
