@@ -61,7 +61,6 @@ public:
     /// While stopped, `update` does nothing.
     void stopAnimation() { animating_ = false; }
     void startAnimation() { animating_ = true; }
-    bool isAnimating() const { return animating_; }
 
     void runWithScene(Ref<Scene> scene);
     Scene* getRunningScene() const { return scene_.get(); }

@@ -25,10 +25,6 @@ void Scheduler::unschedule(const Object* owner, std::string_view key) {
     if (Entry* timer = find(timers_, owner, key)) timer->owner = nullptr;
 }
 
-bool Scheduler::isScheduled(const Object* owner, std::string_view key) const {
-    return find(timers_, owner, key) != nullptr;
-}
-
 void Scheduler::performOnEngineThread(std::function<void()> work) {
     const std::lock_guard lock(handOverMutex_);
     handedOver_.push_back(std::move(work));

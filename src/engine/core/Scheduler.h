@@ -24,7 +24,6 @@ public:
     /// earlier timer of that key.
     void schedule(const Object* owner, std::string_view key, float interval, Step timer);
     void unschedule(const Object* owner, std::string_view key);
-    bool isScheduled(const Object* owner, std::string_view key) const;
 
     /// Runs `work` at the end of a frame, in the order handed over. The one operation for any thread.
     void performOnEngineThread(std::function<void()> work);

@@ -12,8 +12,6 @@ public:
 
     explicit ClippingNode(Ref<Node> stencil) : stencil_(std::move(stencil)) {}
 
-    Node& getStencil() const { return *stencil_; }
-
     /// A sprite stencil lets through where its alpha is above this. At 1, the default, its whole
     /// rectangle does.
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }

@@ -27,7 +27,6 @@ public:
     const std::string& getString() const { return text_; }
     virtual void setString(const std::string& text);
 
-    TextAlignment getAlignment() const { return style_.alignment; }
     void setAlignment(TextAlignment alignment);
     /// Lines wrap at blanks beyond this width; 0 for no limit.
     float getMaxLineWidth() const { return style_.maxLineWidth; }

@@ -76,7 +76,6 @@ public:
     void setVelocityLimit(float limit) { velocityLimit_ = limit; }
     void setAngularVelocityLimit(float limit) { angularVelocityLimit_ = limit; }
 
-    bool isGravityEnabled() const { return gravityEnabled_; }
     void setGravityEnabled(bool enabled) { gravityEnabled_ = enabled; }
 
     /// At the centre. The impulse is in the body's own frame, so it turns with the body.

@@ -59,11 +59,6 @@ Node* Node::getChildByName(std::string_view name) const {
     return found == children_.end() ? nullptr : found->get();
 }
 
-Node* Node::getChildByTag(int tag) const {
-    const auto found = std::ranges::find(children_, tag, &Node::tag_);
-    return found == children_.end() ? nullptr : found->get();
-}
-
 Scene* Node::getScene() {
     return parent_ ? parent_->getScene() : dynamic_cast<Scene*>(this);
 }

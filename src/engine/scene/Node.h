@@ -41,7 +41,6 @@ public:
     /// In drawing order.
     const std::vector<Ref<Node>>& getChildren() const { return children_; }
     Node* getChildByName(std::string_view name) const;
-    Node* getChildByTag(int tag) const;
     int getZOrder() const { return zOrder_; }
     /// Whether the node is part of the running scene or of the director's overlay.
     bool isRunning() const { return running_; }

@@ -29,7 +29,6 @@ public:
     /// In characters. Typing stops there; `setString` does not.
     void setMaxLength(std::size_t length) { maxLength_ = length; }
 
-    bool isEditable() const { return editable_; }
     /// Switching it off also ends the editing.
     void setEditable(bool editable);
     void setEventCallback(EventCallback callback) { callback_ = std::move(callback); }

@@ -21,7 +21,6 @@ public:
     bool init() override;
 
     /// While off, the area claims nothing and reports nothing.
-    bool isTouchEnabled() const { return touchEnabled_; }
     void setTouchEnabled(bool enabled) { touchEnabled_ = enabled; }
 
 private:

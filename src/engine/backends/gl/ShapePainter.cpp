@@ -27,8 +27,10 @@ Shapes::Layer triangulate(const std::vector<Shapes::Segment>& segments) {
 }  // namespace
 
 void ShapePainter::paintLayer(const Shapes::Layer& layer, Color color) {
-    batch_.setState({region_, Shader::Capsule});
-    strokeSegments(layer, color);
+    if (!layer.segments.empty()) {  // Asking for the other shader would end the batch under way.
+        batch_.setState({region_, Shader::Capsule});
+        strokeSegments(layer, color);
+    }
     batch_.setState({region_});
     fillTriangles(layer, color);
     featherOutline(layer, color, Upright::Feathered);
