@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "server/HouseRovers.h"
 #include "support/RaceRig.h"
+#include "support/SceneSearch.h"
 
 namespace marevane::test {
 namespace {

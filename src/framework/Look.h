@@ -33,4 +33,9 @@ inline engine::Ref<engine::Sprite> makeFill(engine::Size size, engine::Color col
     return fill;
 }
 
+/// Scales a node that is wider than `width` down to it, and any other to 1.
+inline void shrinkToFit(engine::Node& node, float width) {
+    node.setScale(node.getWidth() > width ? width / node.getWidth() : 1);
+}
+
 }  // namespace marevane

@@ -37,4 +37,7 @@ constexpr bool showsFirstZone(ScreenState state) {
     return state == Menu || state == NewRover || state == Garage || state == EditRover || state == Tutorial;
 }
 
+/// Seconds. About two frames, so that a long frame never makes the vehicles jump.
+constexpr float kLongestPhysicsStep = 0.034f;
+
 }  // namespace marevane

@@ -6,7 +6,6 @@
 #include "desktop/WindowEvents.h"
 #include "engine/ui/TextField.h"
 #include "framework/Look.h"
-#include "support/KeepLibrariesLoaded.h"
 #include "support/TestEngine.h"
 
 namespace marevane::test {
@@ -51,8 +50,6 @@ public:
 /// The game shows at half size, with bars of 120 pixels above and below.
 class WindowEventsTest : public testing::Test {
 protected:
-    WindowEventsTest() { keepLibrariesLoaded(); }
-
     void send(SDL_Event event) {
         SDL_PushEvent(&event);
         events.poll();

@@ -23,7 +23,7 @@ using Floor = ScreenLayer::Floor;
 constexpr float kLongestSlide = 8;
 /// The results take longest to arrive.
 constexpr float kSettlingSeconds = 3;
-constexpr std::size_t kMostNodesOnMenu = 2000;
+constexpr int kMostNodesOnMenu = 2000;
 
 enum Screen : unsigned {
     kMenu = 1U << 0U,
@@ -123,12 +123,6 @@ void checkGround(const GameManager& race) {
             "the rover has fallen through the ground");
 }
 
-std::size_t countNodes(const Node& node) {
-    std::size_t count = 1;
-    for (const auto& child : node.getChildren()) count += countNodes(*child);
-    return count;
-}
-
 }  // namespace
 
 void Invariants::checkFrame(float seconds) {
@@ -178,7 +172,7 @@ void Invariants::checkQuietMenu(const GameDriver& game) {
     require(flow.dimOverlay->isVisible(), "the menu's background is not dimmed");
     for (const auto& [id, file] : game.audio->loops) require(false, "{} still loops on the menu", file);
 
-    const std::size_t nodes = countNodes(game.scene());
+    const int nodes = countNodes(game.scene());
     require(nodes <= kMostNodesOnMenu, "the scene has grown to {} nodes", nodes);
 }
 

@@ -11,12 +11,6 @@ namespace marevane::test {
 
 using namespace engine;
 
-namespace {
-
-constexpr float kLongestPhysicsStep = 0.034f;
-
-}  // namespace
-
 void FakeRaceHost::open(const char* call, ScreenState state) {
     calls.emplace_back(call);
     GameManager::getInstance().state = state;
@@ -106,12 +100,6 @@ int RaceRig::raceOut(float limit) {
 float RaceRig::heightOf(const Player& rover) const {
     const Vec2 onScreen = rover.getPosition() + race.getPosition();
     return onScreen.y - surfaceAt(onScreen.x).value().y;
-}
-
-int countNodes(const Node& node) {
-    int count = 1;
-    for (const auto& child : node.getChildren()) count += countNodes(*child);
-    return count;
 }
 
 }  // namespace marevane::test

@@ -82,7 +82,4 @@ private:
     void stepFrame(float seconds);
 };
 
-/// The node and all below it.
-int countNodes(const engine::Node& node);
-
 }  // namespace marevane::test

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/app/Director.h"
-#include "engine/graphics/Label.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Scene.h"
 
@@ -24,10 +23,25 @@ bool isCalled(const Node& node, std::string_view nameOrPicture) {
     return node.getName() == nameOrPicture || (sprite && sprite->getPictureName() == nameOrPicture);
 }
 
+template <class T>
+std::vector<T*> allOnScreen() {
+    std::vector<T*> found;
+    for (Node* node : nodesOnScreen([](Node& candidate) { return dynamic_cast<T*>(&candidate); })) {
+        found.push_back(static_cast<T*>(node));
+    }
+    return found;
+}
+
 }  // namespace
 
 Vec2 middleOf(const Node& node) {
     return node.convertToWorldSpace(node.getContentSize().center());
+}
+
+int countNodes(const Node& node) {
+    int count = 1;
+    for (const auto& child : node.getChildren()) count += countNodes(*child);
+    return count;
 }
 
 std::vector<Node*> nodesOnScreen(const std::function<bool(Node&)>& matches) {
@@ -42,10 +56,8 @@ Node* findOnScreen(std::string_view nameOrPicture) {
 }
 
 std::vector<MenuItem*> liveButtons() {
-    std::vector<MenuItem*> buttons;
-    for (Node* node : nodesOnScreen([](Node& candidate) { return dynamic_cast<MenuItem*>(&candidate); })) {
-        if (auto* item = static_cast<MenuItem*>(node); item->isEnabled()) buttons.push_back(item);
-    }
+    auto buttons = allOnScreen<MenuItem>();
+    std::erase_if(buttons, [](const MenuItem* button) { return !button->isEnabled(); });
     return buttons;
 }
 
@@ -57,16 +69,25 @@ MenuItem* findLiveButton(std::string_view nameOrPicture) {
     return nullptr;
 }
 
+std::vector<Label*> findLabels(std::string_view text) {
+    auto labels = allOnScreen<Label>();
+    std::erase_if(labels, [text](const Label* label) { return label->getString() != text; });
+    return labels;
+}
+
+Label* findLabel(std::string_view text) {
+    const auto labels = findLabels(text);
+    return labels.empty() ? nullptr : labels.front();
+}
+
 std::vector<std::string> textsOnScreen() {
     std::vector<std::string> texts;
-    for (Node* node : nodesOnScreen([](Node& candidate) { return dynamic_cast<Label*>(&candidate); })) {
-        texts.push_back(static_cast<Label*>(node)->getString());
-    }
+    for (const Label* label : allOnScreen<Label>()) texts.push_back(label->getString());
     return texts;
 }
 
 bool showsText(std::string_view text) {
-    return std::ranges::count(textsOnScreen(), text) > 0;
+    return findLabel(text) != nullptr;
 }
 
 }  // namespace marevane::test

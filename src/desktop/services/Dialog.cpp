@@ -36,7 +36,7 @@ Ref<Node> makeButton(const std::string& title, Size size, bool suggested, std::f
     face->setPosition(size.center());
     const auto label = face->add(makeLabel(title, kButtonTitleSize, suggested ? kNight : kWhite));
     label->setPosition(size.center());
-    shrinkToWidth(*label, size.width - kGap);
+    shrinkToFit(*label, size.width - kGap);
 
     auto button = TouchArea::create(size, [face, onTap = std::move(onTap)](Object*, TouchEventType event) {
         const bool held = event == TouchEventType::Began || event == TouchEventType::Moved;

@@ -25,8 +25,4 @@ Ref<DrawNode> makeRoundedBox(Size size, Color color) {
     return box;
 }
 
-void shrinkToWidth(Label& label, float width) {
-    label.setScale(label.getWidth() > width ? width / label.getWidth() : 1);
-}
-
 }  // namespace marevane::desktop

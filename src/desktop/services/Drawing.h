@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/graphics/DrawNode.h"
-#include "engine/graphics/Label.h"
 
 namespace marevane::desktop {
 
@@ -16,8 +15,5 @@ void drawDisc(engine::DrawNode& canvas, engine::Vec2 center, float radius, engin
 
 /// A draw node whose content box is filled with rounded corners.
 engine::Ref<engine::DrawNode> makeRoundedBox(engine::Size size, engine::Color color);
-
-/// Scales the label down, if it must, to fit the width.
-void shrinkToWidth(engine::Label& label, float width);
 
 }  // namespace marevane::desktop

@@ -117,7 +117,7 @@ Ref<Node> makeTextWell(const std::string& text) {
     auto well = makeRoundedBox(kSize, kNight);
     const auto label = well->add(makeLabel(text, 28, kCyan));
     label->setPosition(kSize.center());
-    shrinkToWidth(*label, kSize.width - 2 * kCornerRadius);
+    shrinkToFit(*label, kSize.width - 2 * kCornerRadius);
     return well;
 }
 

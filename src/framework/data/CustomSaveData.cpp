@@ -34,11 +34,11 @@ int clampToInt(long long value) {
     return static_cast<int>(std::clamp<long long>(value, Limits::min(), Limits::max()));
 }
 
+}  // namespace
+
 int pointsToComplete(int level) {
     return StatsManager::getInstance().getLocalField<int>(level, "step");
 }
-
-}  // namespace
 
 Ref<CustomSaveData> CustomSaveData::createWithData(const Json::Value& progress, const Json::Value& save,
                                                    const Json::Value& local, const Json::Value& cache) {

@@ -10,6 +10,9 @@
 
 namespace marevane {
 
+/// The points that lead from this level to the next.
+int pointsToComplete(int level);
+
 /// The order of a leaderboard, in the backend's words: by best distance or by cups.
 enum class LdbType { Level = 0, Points = 1 };
 

@@ -1,7 +1,6 @@
 #include "race/vehicle/Jet.h"
 
 #include "engine/actions/Actions.h"
-#include "framework/services/AudioManager.h"
 
 namespace marevane {
 
@@ -15,16 +14,10 @@ constexpr float kIgnitionSeconds = 0.5f;
 }  // namespace
 
 Jet::Jet(Color tint, float distance)
-    : fire1_(Sprite::create("fire_1.png")),
-      fire2_(Sprite::create("fire_2.png")),
-      audio_(&AudioManager::getInstance()) {
+    : fire1_(Sprite::create("fire_1.png")), fire2_(Sprite::create("fire_2.png")) {
     fire1_->setColor(tint);
     fire2_->setColor(tint);
     setDistance(distance);
-}
-
-Jet::~Jet() {
-    stopRoar();
 }
 
 bool Jet::init() {
@@ -48,20 +41,15 @@ void Jet::setDistance(float distance) {
 
 void Jet::startRoar() {
     run(after(kIgnitionSeconds, [this] {
-        if (jetLoopSound_ == 0) jetLoopSound_ = audio_->playEffect("fx_jet_loop.wav", true, 1, 0, 0.15f);
+        if (!jetLoopSound_.isPlaying()) jetLoopSound_.play("fx_jet_loop.wav", 0.15f);
     }));
 }
 
 void Jet::shutOff() {
     stopAllActions();
-    stopRoar();
+    jetLoopSound_.stop();
     fire1_->setVisible(false);
     fire2_->setVisible(false);
-}
-
-void Jet::stopRoar() {
-    if (jetLoopSound_ != 0 && audio_) audio_->stopEffect(jetLoopSound_);
-    jetLoopSound_ = 0;
 }
 
 }  // namespace marevane

@@ -1,17 +1,14 @@
 #pragma once
 
-#include "engine/audio/AudioPlayer.h"
 #include "engine/graphics/Sprite.h"
+#include "framework/services/LoopedSound.h"
 
 namespace marevane {
-
-class AudioManager;
 
 /// The flames and the roar of the speed and fly boosts. The flames point to the node's left.
 class Jet : public engine::Node {
 public:
     Jet(engine::Color tint, float distance);
-    ~Jet() override;
     bool init() override;
 
     /// Shows a flame, or the other one once the last has had its time.
@@ -26,13 +23,10 @@ public:
     void shutOff();
 
 private:
-    void stopRoar();
-
     const engine::Ref<engine::Sprite> fire1_;
     const engine::Ref<engine::Sprite> fire2_;
-    const engine::Weak<AudioManager> audio_;  ///< May go first when the game ends.
     float flameTimer_ = 0.1f;
-    engine::SoundId jetLoopSound_ = 0;
+    LoopedSound jetLoopSound_;
 };
 
 }  // namespace marevane

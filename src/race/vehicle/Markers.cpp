@@ -27,9 +27,7 @@ constexpr int kSidePointerActive = 0;
 constexpr int kPointerActive = 1;
 
 Ref<Sprite> makeFlag(const std::string& country) {
-    auto flag = make<Sprite>();
-    const std::string frame = country + ".png";
-    if (SpriteFrameCache::getInstance().getSpriteFrameByName(frame)) flag->setSpriteFrame(frame);
+    auto flag = Sprite::createWithSpriteFrameName(country + ".png");
     flag->setScale(kFlagScale);
     return flag;
 }

@@ -24,8 +24,6 @@ using namespace engine;
 
 namespace {
 
-/// About two frames, so that a long frame never makes the vehicles jump.
-constexpr float kLongestPhysicsStep = 0.034f;
 /// The physics follows every other per-frame step.
 constexpr int kStepPriority = 1;
 

@@ -12,7 +12,6 @@
 #include "screens/common/Layout.h"
 #include "screens/common/LoadingUI.h"
 #include "screens/common/Sounds.h"
-#include "screens/common/Text.h"
 #include "screens/counters/CoinUI.h"
 #include "screens/flow/UIManager.h"
 #include "screens/video/VideoManager.h"

@@ -27,8 +27,4 @@ std::string presentableName(std::string_view name) {
     return encodeUtf8(text);
 }
 
-void shrinkToFit(Node& node, float width) {
-    node.setScale(node.getWidth() > width ? width / node.getWidth() : 1);
-}
-
 }  // namespace marevane

@@ -4,7 +4,6 @@
 
 #include "framework/Look.h"
 #include "framework/data/GameSaveData.h"
-#include "framework/data/StatsManager.h"
 #include "framework/services/Utils.h"
 #include "race/control/GameManager.h"
 #include "screens/common/Buttons.h"
@@ -29,17 +28,12 @@ struct Form {
 constexpr Form kSmallForm{"level_bar_bg_small.png", "level_bar_fg_small.png", -0.25f, 0.75f};
 constexpr Form kBigForm{"level_bar_bg.png", "level_bar_fg.png", -0.15f, 0.65f};
 
-/// The points that a level needs.
-int stepOf(int level) {
-    return StatsManager::getInstance().getLocalField<int>(level, "step");
-}
-
 /// From a shown level and score to the saved ones. The last level's points are not counted.
 int pointsToSavedProgress(int level, int score) {
     const auto& save = GameSaveData::getInstance();
     const int savedLevel = std::min(save.getLevel(), kLastLevel);
     int points = (level < kLastLevel && savedLevel == kLastLevel ? 0 : save.getScore()) - score;
-    for (; level < savedLevel; ++level) points += stepOf(level);
+    for (; level < savedLevel; ++level) points += pointsToComplete(level);
     return points;
 }
 
@@ -89,7 +83,7 @@ bool LevelUI::init() {
 }
 
 float LevelUI::pointToPerc() const {
-    const int step = stepOf(level_);
+    const int step = pointsToComplete(level_);
     return step > 0 ? static_cast<float>(score_) * 100 / static_cast<float>(step) : 0;
 }
 
@@ -118,7 +112,7 @@ void LevelUI::update(float seconds) {
     const int filled = ends ? toFill_ : static_cast<int>(Utils::sineEaseIn(elapsed_, 0, toFill_, duration_));
     score_ = startScore_ + filled;
     flash(seconds);
-    while (level_ < kLastLevel && score_ >= stepOf(level_)) levelUp();
+    while (level_ < kLastLevel && score_ >= pointsToComplete(level_)) levelUp();
     ends || level_ == kLastLevel ? setScore() : showScore();
 }
 
@@ -137,7 +131,7 @@ void LevelUI::levelUp() {
     if (level_ == 1 && GameManager::getInstance().state == ScreenState::GameOver) {
         UIManager::getInstance().levelCallback(nullptr);
     }
-    const int step = stepOf(level_++);
+    const int step = pointsToComplete(level_++);
     startScore_ -= step;
     score_ -= step;
     fill_->setColor(kTeal);
@@ -162,7 +156,7 @@ void LevelUI::showLevel() {
 
 void LevelUI::showScore() {
     fill_->setScaleX(percToSize());
-    scoreLabel_->setString(std::to_string(score_) + "/" + std::to_string(stepOf(level_)));
+    scoreLabel_->setString(std::to_string(score_) + "/" + std::to_string(pointsToComplete(level_)));
 }
 
 }  // namespace marevane

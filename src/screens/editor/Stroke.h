@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Geometry.h"
+#include "framework/data/RoverRecord.h"
 
 namespace marevane {
 
@@ -16,7 +17,7 @@ struct Outlines {
 /// The path of the finger that draws a rover.
 class Stroke {
 public:
-    static constexpr std::size_t kMaxPoints = 10000;
+    static constexpr std::size_t kMaxPoints = RoverRecord::kMaxPoints;
 
     void begin(engine::Vec2 point) { points_ = {point}; }
     /// False, and the point is dropped, once the stroke is full.

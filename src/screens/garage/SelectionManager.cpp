@@ -7,7 +7,6 @@
 #include "race/rover/Rover.h"
 #include "screens/common/Layout.h"
 #include "screens/common/Sounds.h"
-#include "screens/common/Text.h"
 #include "screens/counters/CoinUI.h"
 #include "screens/counters/LevelUI.h"
 #include "screens/flow/UIManager.h"

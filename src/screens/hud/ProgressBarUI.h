@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/graphics/Sprite.h"
+#include "race/control/Checkpoints.h"
 
 namespace marevane {
 
@@ -22,7 +23,7 @@ public:
     void reset();
 
 private:
-    static constexpr int kZones = 5;
+    static constexpr int kZones = Checkpoints::kZones;
 
     struct Zone {
         engine::Ref<engine::Sprite> circle;

@@ -100,10 +100,7 @@ void RowView::showRow(const LeaderboardRow& row, Color ownRingColor) {
     const std::string address = row.pictureAddress(Settings::getInstance().pictureHost);
     if (!address.empty()) picture_->loadImageFromURL(address);
 
-    const std::string flag = row.country + ".png";
-    flag_->setVisible(SpriteFrameCache::getInstance().getSpriteFrameByName(flag) != nullptr);
-    if (flag_->isVisible()) flag_->setSpriteFrame(flag);
-
+    flag_->setSpriteFrame(row.country + ".png");
     name_->setString(presentableName(row.name()));
     score_->setString(cup_ ? std::to_string(row.points) : metresText(row.level));
 

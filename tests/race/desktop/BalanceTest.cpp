@@ -9,6 +9,7 @@
 #include "race/control/Checkpoints.h"
 #include "support/Pilot.h"
 #include "support/RaceRig.h"
+#include "support/SceneSearch.h"
 
 namespace marevane::test {
 namespace {

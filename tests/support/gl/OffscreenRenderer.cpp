@@ -1,7 +1,6 @@
 #include "support/gl/OffscreenRenderer.h"
 
 #include "engine/app/Director.h"
-#include "support/KeepLibrariesLoaded.h"
 
 namespace marevane::test {
 
@@ -10,9 +9,7 @@ using namespace engine;
 OffscreenRenderer::OffscreenRenderer(Size pixels, LatePictures latePictures)
     : GlRenderer(
           std::make_shared<GlWindow>(WindowOptions{.size = pixels, .mode = WindowOptions::Mode::Offscreen}),
-          latePictures) {
-    keepLibrariesLoaded();
-}
+          latePictures) {}
 
 Image OffscreenRenderer::screenshot() {
     Director::getInstance().draw();

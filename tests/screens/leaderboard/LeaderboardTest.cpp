@@ -1,7 +1,9 @@
+#include <gmock/gmock.h>
+
 #include "engine/graphics/Sprite.h"
 #include "framework/data/Json.h"
 #include "framework/services/KVSprite.h"
-#include "panels/OnlineGame.h"
+#include "support/server/OnlineGame.h"
 #include "support/server/Requests.h"
 
 namespace marevane::test {
@@ -21,7 +23,7 @@ bool leave(GameDriver& game) {
 
 /// The tab of that name on both panels.
 void selectTabs(OnlineGame& game, const char* caption) {
-    for (const Node* label : OnlineGame::labels(caption)) game.tap(middleOf(*label));
+    for (const Node* label : findLabels(caption)) game.tap(middleOf(*label));
 }
 
 bool signIn(OnlineGame& game, const char* button) {
@@ -51,13 +53,13 @@ TEST(Leaderboards, ShowFreshRankingsWithThePlayerInView) {
     game.save().setBest(200);
     ASSERT_TRUE(enterLeaderboards(game));
     EXPECT_TRUE(showsText("4830 m") && showsText("860"));
-    EXPECT_EQ(OnlineGame::labels(" 1. ").size(), 2u);
-    EXPECT_EQ(OnlineGame::labels("3. ").size(), 2u);
+    EXPECT_EQ(findLabels(" 1. ").size(), 2u);
+    EXPECT_EQ(findLabels("3. ").size(), 2u);
     EXPECT_EQ(picturesShown("ES.png"), 2u);
 
-    const auto own = OnlineGame::labels("Rover 1");
+    const auto own = findLabels("Rover 1");
     ASSERT_EQ(own.size(), 2u);
-    for (const Node* name : own) EXPECT_LT(middleOf(*name).y, middleOf(*OnlineGame::label("Global")).y);
+    for (const Node* name : own) EXPECT_LT(middleOf(*name).y, middleOf(*findLabel("Global")).y);
     EXPECT_TRUE(showsText("200 m"));
 }
 
@@ -70,14 +72,14 @@ TEST(Leaderboards, SigningInThereBringsTheFriendsAndTakesEveryLoginButton) {
     ASSERT_TRUE(enterLeaderboards(game));
     EXPECT_FALSE(findLiveButton(kLogin));
     selectTabs(game, "Friends");
-    EXPECT_EQ(OnlineGame::labels("Log in with facebook").size(), 2u);
+    EXPECT_EQ(findLabels("Log in with facebook").size(), 2u);
 
     ASSERT_TRUE(signIn(game, "cancel"));
     EXPECT_TRUE(showsText("Log in with facebook"));
     ASSERT_TRUE(signIn(game, "ok"));
     game.run(1);
     EXPECT_FALSE(showsText("Log in with facebook") || findOnScreen(kLogin));
-    EXPECT_EQ(OnlineGame::labels("Ada - Rover 1").size(), 2u);
+    EXPECT_EQ(findLabels("Ada - Rover 1").size(), 2u);
     EXPECT_TRUE(showsText("777 m") && showsText("333"));
     EXPECT_EQ(downloadedPortraits(), 4u);
 
@@ -93,7 +95,7 @@ TEST(Leaderboards, SigningInOnTheMenuCountsThereToo) {
     ASSERT_TRUE(enterLeaderboards(game));
     selectTabs(game, "Friends");
     EXPECT_FALSE(findOnScreen(kLogin));
-    EXPECT_EQ(OnlineGame::labels("Ada - Rover 1").size(), 2u);
+    EXPECT_EQ(findLabels("Ada - Rover 1").size(), 2u);
 }
 
 TEST(Leaderboards, TheMenusOverlayLiftsWhenTheBackendsAnswerIsIgnoredAsTooNew) {

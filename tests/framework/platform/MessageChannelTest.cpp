@@ -5,7 +5,7 @@
 #include "framework/platform/KorvaFWHelper.h"
 #include "framework/platform/NDKHelper.h"
 #include "framework/platform/NativeAlert.h"
-#include "platform/Listener.h"
+#include "support/Listener.h"
 #include "support/TestEngine.h"
 
 namespace marevane::test {

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "framework/platform/FacebookCustom.h"
 #include "framework/platform/FacebookManager.h"
-#include "platform/Listener.h"
+#include "support/Listener.h"
 #include "support/TestEngine.h"
 
 namespace marevane::test {

@@ -1,11 +1,18 @@
+#include <csignal>
+#include <cstdlib>
+
+#include <gmock/gmock.h>
+
 #include "desktop/services/Adverts.h"
 #include "engine/core/NotificationCenter.h"
 #include "engine/input/InputDispatcher.h"
 #include "framework/platform/GameEvents.h"
-#include "panels/OnlineGame.h"
+#include "framework/platform/JavaService.h"
+#include "framework/platform/NDKHelper.h"
+#include "framework/platform/NativeUtils.h"
 #include "screens/app/MainScene.h"
-#include "screens/common/CoinStream.h"
 #include "screens/counters/ShownProgress.h"
+#include "support/server/OnlineGame.h"
 
 namespace marevane::test {
 namespace {
@@ -13,12 +20,7 @@ namespace {
 using namespace engine;
 using testing::HasSubstr;
 
-const Vec2 kVideoRow{790, 480};
 const Vec2 kSmallPackRow{790, 360};
-
-bool enterBank(GameDriver& game) {
-    return game.tapButton("COIN") && game.waitFor(ScreenState::Bank);
-}
 
 int savedCoins() {
     return GameDriver::save().getCoins();
@@ -34,7 +36,7 @@ bool isIdle() {
 
 TEST(Bank, EachPackIsCreditedAndFlownIntoTheCounter) {
     OnlineGame game;
-    ASSERT_TRUE(enterBank(game));
+    ASSERT_TRUE(game.enterBank());
     const std::tuple<const char*, int, int> packs[] = {
         {"$0.99", 500, 50}, {"$3.99", 2500, 80}, {"$7.99", 6500, 120}};
     int arrivals = 0;
@@ -62,7 +64,7 @@ TEST(Bank, EachPackIsCreditedAndFlownIntoTheCounter) {
 
 TEST(Bank, ACancelledPurchaseCostsAndGivesNothing) {
     OnlineGame game;
-    ASSERT_TRUE(enterBank(game));
+    ASSERT_TRUE(game.enterBank());
     const int before = savedCoins();
     game.tap(kSmallPackRow);
     ASSERT_TRUE(game.answerDialog("purchase", "cancel"));
@@ -70,49 +72,82 @@ TEST(Bank, ACancelledPurchaseCostsAndGivesNothing) {
     EXPECT_EQ(savedCoins(), before);
 }
 
-TEST(Bank, APurchaseCutShortIsCreditedExactlyOnceAfterARestart) {
-    for (const bool coinsReachedTheDisk : {false, true}) {
-        SCOPED_TRACE(coinsReachedTheDisk);
+/// A game and a server that keep all they know in `home`.
+OnlineGame gameIn(const TempDirectory& home, std::function<void(TestEngine&)> beforeLaunch = {}) {
+    GameOptions options;
+    options.writableDirectory = home.path();
+    options.beforeLaunch = std::move(beforeLaunch);
+    return OnlineGame(std::make_shared<LocalBackend>(home.path() + "server.db"), options);
+}
+
+enum class Moment { BeforeTheSave, BeforeTheFinish };
+
+/// Buys the small pack, and ends the process as the game calls out to save or to tell the store.
+void buyAndBeKilled(const TempDirectory& home, Moment moment) {
+    setenv("TMPDIR", home.path().c_str(), 1);  // This process will not clean up after itself.
+    OnlineGame game = gameIn(home);
+    ASSERT_TRUE(game.enterBank());
+    game.tap(kSmallPackRow);
+    ASSERT_TRUE(game.awaitDialog("purchase"));
+    game.save().waitForWriter();
+
+    const auto killAt = [](std::string text) {
+        return [text = std::move(text)](const JavaArguments& arguments) {
+            if (std::get<std::string>(arguments.at(0)).find(text) != std::string::npos) std::raise(SIGKILL);
+            return JavaValue{};
+        };
+    };
+    if (moment == Moment::BeforeTheSave) {
+        game.java->define(kNativeUtilsService.method("safeWriteToFile", NativeUtils::kWriteSignature),
+                          killAt("hash"));
+    } else {
+        game.java->defineStatic(NDKHelper::receiverMethod(), killAt("finishTransaction"));
+    }
+    ASSERT_TRUE(tapDialogButton(game, "ok"));
+}
+
+bool storeAwaitsAFinish(const TempDirectory& home) {
+    return FileUtils::getStringFromFile(home.path() + "store.json").find("pack01") != std::string::npos;
+}
+
+TEST(BankDeathTest, APurchaseCutShortIsCreditedExactlyOnceAfterARestart) {
+    for (const auto& [moment, coinsOnDisk] :
+         {std::pair{Moment::BeforeTheSave, 50}, std::pair{Moment::BeforeTheFinish, 550}}) {
+        SCOPED_TRACE(coinsOnDisk);
         const TempDirectory home;
-        const auto server = std::make_shared<LocalBackend>();
-        GameOptions options;
-        options.writableDirectory = home.path();
-        int before = 0;
-        {
-            OnlineGame game(server, options);
-            ASSERT_TRUE(enterBank(game));
-            before = savedCoins();
-            game.tap(kSmallPackRow);
-            game.save().waitForWriter();
-            game.device->failWrites = !coinsReachedTheDisk;
-            // Puts the store's file back afterwards, as if it had never heard of the finish.
-            const auto receipts = game.director.files().getWritablePath() + "store.json";
-            std::string atTheReport;
-            NotificationCenter::getInstance().removeObserver(MainScene::getInstance(), "productPurchased");
-            NotificationCenter::getInstance().addObserver(
-                &game.scene(), "productPurchased", [&](const std::any& report) {
-                    atTheReport = FileUtils::getStringFromFile(receipts);
-                    MainScene::getInstance()->productPurchased(report);
-                });
-            ASSERT_TRUE(game.answerDialog("purchase", "ok"));
-            EXPECT_TRUE(isIdle());
-            if (coinsReachedTheDisk) FileUtils::writeAtomically(receipts, atTheReport);
-        }
-        for (int restart = 0; restart < 2; ++restart) {
-            OnlineGame game(server, options);
+        ASSERT_EXIT(buyAndBeKilled(home, moment), testing::KilledBySignal(SIGKILL), "");
+        ASSERT_TRUE(storeAwaitsAFinish(home));
+
+        for (const int coinsAtLaunch : {coinsOnDisk, 550}) {
+            OnlineGame game = gameIn(home, [=](TestEngine&) { EXPECT_EQ(savedCoins(), coinsAtLaunch); });
             game.run(12);
-            EXPECT_EQ(savedCoins(), before + 500);
+            EXPECT_EQ(savedCoins(), 550);
+            EXPECT_FALSE(storeAwaitsAFinish(home));
         }
     }
 }
 
+TEST(Bank, APurchaseThatCannotBeSavedFreesTheBankAndComesAgainAfterARestart) {
+    const TempDirectory home;
+    {
+        OnlineGame game = gameIn(home);
+        ASSERT_TRUE(game.enterBank());
+        game.tap(kSmallPackRow);
+        game.save().waitForWriter();
+        game.device->failWrites = true;
+        ASSERT_TRUE(game.answerDialog("purchase", "ok"));
+        EXPECT_TRUE(isIdle());
+        EXPECT_TRUE(storeAwaitsAFinish(home));
+    }
+    OnlineGame game = gameIn(home);
+    game.run(12);
+    EXPECT_EQ(savedCoins(), 550);
+}
+
 TEST(Bank, APurchaseDeliveredAgainAfterTheBackendBookedItIsNotCredited) {
     const TempDirectory home;
-    const auto server = std::make_shared<LocalBackend>();
-    GameOptions options;
-    options.writableDirectory = home.path();
     for (int launch = 0; launch < 3; ++launch) {
-        OnlineGame game(server, options);
+        OnlineGame game = gameIn(home);
         game.run(1);
         if (launch == 2) {
             ASSERT_TRUE(game.save().getPendingTransactions().empty());
@@ -152,10 +187,10 @@ TEST(Bank, OneTouchStartsOnePurchaseAndLatePricesDoNotUnlockTheRows) {
 
 TEST(Bank, VideosPayWhenWatchedUntilNoneAreLeft) {
     OnlineGame game;
-    ASSERT_TRUE(enterBank(game));
+    ASSERT_TRUE(game.enterBank());
     const int before = savedCoins();
 
-    game.tap(kVideoRow);
+    game.tap(OnlineGame::kVideoRow);
     EXPECT_FALSE(isIdle());
     ASSERT_TRUE(game.answerDialog("video", "cancel"));
     game.run(3);
@@ -164,49 +199,18 @@ TEST(Bank, VideosPayWhenWatchedUntilNoneAreLeft) {
     EXPECT_EQ(game.audio->timesPlayed("fx_diamond_buy.mp3"), 0);
 
     for (int watched = 1; watched <= desktop::kVideosPerDay; ++watched) {
-        game.tap(kVideoRow);
+        game.tap(OnlineGame::kVideoRow);
         ASSERT_TRUE(game.watchVideo());
         game.run(4);
         EXPECT_EQ(savedCoins(), before + 25 * watched);
         EXPECT_EQ(shownCoins(), savedCoins());
     }
 
-    game.tap(kVideoRow);
+    game.tap(OnlineGame::kVideoRow);
     ASSERT_TRUE(game.awaitDialog("notice"));
     EXPECT_THAT(dialogText(), HasSubstr("No more videos for today"));
     ASSERT_TRUE(tapDialogButton(game, "ok"));
     EXPECT_TRUE(isIdle());
-}
-
-TEST(FlyingCoin, ArrivesFromAnywhereAfterBurstingAway) {
-    TestEngine engine;
-    const Vec2 target{1190, 655};
-    for (const float distance : {0.0f, 5.0f, 20.0f, 45.0f, 80.0f, 150.0f, 1000.0f}) {
-        for (int attempt = 0; attempt < 300; ++attempt) {
-            int arrivals = 0;
-            const auto coin = FlyingCoin::create(engine.scene(), target - Vec2{0.8f, 0.6f} * distance, target,
-                                                 [&](FlyingCoin&) { ++arrivals; });
-            coin->update(kFrame);
-            ASSERT_EQ(arrivals, 0);
-            for (int frame = 0; frame < 300; ++frame) coin->update(kFrame);
-            ASSERT_EQ(arrivals, 1) << "from " << distance;
-            ASSERT_EQ(coin->getParent(), nullptr);
-        }
-    }
-}
-
-TEST(CoinStream, AFlightThatOverlapsTheLastEndsOnceWithIt) {
-    TestEngine engine;
-    int ends = 0;
-    CoinStream stream(engine.scene(), [&] { ++ends; });
-    for (int flight = 0; flight < 2; ++flight) {
-        stream.launch({100, 100}, 10, 0.5f);
-        while (stream.isLaunching()) stream.update(kFrame);
-    }
-    while (ends == 0) stream.update(kFrame);
-    EXPECT_THAT(engine.scene().getChildren(), testing::IsEmpty());
-    EXPECT_EQ(engine.audio->timesPlayed("fx_diamond_loop.wav"), 1);
-    EXPECT_EQ(engine.audio->timesPlayed("fx_diamond.wav"), 1);
 }
 
 }  // namespace

@@ -1,10 +1,5 @@
 #pragma once
 
-#include <algorithm>
-
-#include <gmock/gmock.h>
-
-#include "engine/graphics/Label.h"
 #include "support/FakeDesktop.h"
 #include "support/GameDriver.h"
 #include "support/server/LocalBackend.h"
@@ -14,25 +9,17 @@ namespace marevane::test {
 /// A veteran's game with the desktop's store, videos and sign-in, and the real server behind it.
 class OnlineGame : public GameDriver {
 public:
+    /// In the bank, on a screen of 1280 x 720.
+    static constexpr engine::Vec2 kVideoRow{790, 480};
+
     /// Null for a server of its own.
     explicit OnlineGame(std::shared_ptr<LocalBackend> server = nullptr, GameOptions options = {})
         : GameDriver(online(server, options)), backend(std::move(server)) {}
 
-    /// The first label on screen with that text; null when there is none.
-    static engine::Label* label(std::string_view text) {
-        const auto found = labels(text);
-        return found.empty() ? nullptr : static_cast<engine::Label*>(found.front());
-    }
-    static std::vector<engine::Node*> labels(std::string_view text) {
-        return nodesOnScreen([text](engine::Node& node) {
-            const auto* label = dynamic_cast<engine::Label*>(&node);
-            return label && label->getString() == text;
-        });
-    }
-
+    [[nodiscard]] bool enterBank() { return tapButton("COIN") && waitFor(ScreenState::Bank); }
     [[nodiscard]] bool tapText(std::string_view text) {
-        if (!runUntil([text] { return label(text) != nullptr; }, 5)) return false;
-        tap(middleOf(*label(text)));
+        if (!runUntil([text] { return findLabel(text) != nullptr; }, 5)) return false;
+        tap(middleOf(*findLabel(text)));
         return true;
     }
     [[nodiscard]] bool awaitDialog(std::string_view name) {

@@ -1,11 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "engine/core/NotificationCenter.h"
 #include "framework/data/StatsManager.h"
 #include "framework/services/Utils.h"
-#include "panels/OnlineGame.h"
 #include "race/vehicle/Player.h"
 #include "screens/counters/ShownProgress.h"
 #include "screens/hud/GameUI.h"
 #include "screens/hud/TopTodayUI.h"
+#include "support/GameDriver.h"
 
 namespace marevane::test {
 namespace {
@@ -79,21 +81,21 @@ TEST_F(Hud, TheProgressBarScrollsWithTheZoneAndSumsTheRaceUp) {
     StatsManager::getInstance().setGlobalField("check1", 80);  // Still on the level start.
     StatsManager::getInstance().setGlobalField("check2", 1600);
     start();
-    const Vec2 leftCircle = middleOf(*OnlineGame::label("x1"));
+    const Vec2 leftCircle = middleOf(*findLabel("x1"));
     ASSERT_TRUE(game.runUntil([&] { return game.race().getCheck() == 2; }));
     game.run(1);
-    EXPECT_NEAR(middleOf(*OnlineGame::label("x2")).x, leftCircle.x, 0.01f);
-    EXPECT_EQ(OnlineGame::label("x2")->getColor(), (Color{19, 65, 73}));
-    EXPECT_EQ(OnlineGame::label("x3")->getColor(), kWhite);
+    EXPECT_NEAR(middleOf(*findLabel("x2")).x, leftCircle.x, 0.01f);
+    EXPECT_EQ(findLabel("x2")->getColor(), (Color{19, 65, 73}));
+    EXPECT_EQ(findLabel("x3")->getColor(), kWhite);
 
     ASSERT_TRUE(game.driveToResults());
     const Node& pointer = *game.flow().hud->getChildByName("PROGRESS_BAR")->getChildren().back();
     const Vec2 summed = middleOf(pointer);
     const int zone = game.race().getCheck();
-    EXPECT_GT(summed.x, middleOf(*OnlineGame::label("x" + std::to_string(zone))).x);
-    EXPECT_LT(summed.x, middleOf(*OnlineGame::label("x" + std::to_string(zone + 1))).x);
-    EXPECT_NEAR(middleOf(*OnlineGame::label("x1")).x + middleOf(*OnlineGame::label("x5")).x, 1280, 0.01f);
-    EXPECT_NEAR(middleOf(*OnlineGame::label("x1")).y, 1.35f * 360, 0.01f);
+    EXPECT_GT(summed.x, middleOf(*findLabel("x" + std::to_string(zone))).x);
+    EXPECT_LT(summed.x, middleOf(*findLabel("x" + std::to_string(zone + 1))).x);
+    EXPECT_NEAR(middleOf(*findLabel("x1")).x + middleOf(*findLabel("x5")).x, 1280, 0.01f);
+    EXPECT_NEAR(middleOf(*findLabel("x1")).y, 1.35f * 360, 0.01f);
     game.run(3);
     EXPECT_EQ(middleOf(pointer), summed);
 }

@@ -11,8 +11,8 @@
 #include "framework/platform/NDKHelper.h"
 #include "framework/platform/NativeAlert.h"
 #include "framework/services/Utils.h"
-#include "platform/Listener.h"
 #include "support/FakeDesktop.h"
+#include "support/Listener.h"
 
 namespace marevane::test {
 namespace {

@@ -1,10 +1,12 @@
 #include <climits>
 
+#include <gmock/gmock.h>
+
 #include "engine/core/NotificationCenter.h"
 #include "engine/ui/Menu.h"
-#include "panels/OnlineGame.h"
 #include "screens/alert/AlertNode.h"
 #include "screens/debug/TestField.h"
+#include "support/GameDriver.h"
 
 namespace marevane::test {
 namespace {
@@ -67,7 +69,7 @@ TEST(AlertNode, BlocksTheWholeScreenAndPostsOneAnswerWithItsValue) {
 template <class T>
 std::string after(const Ref<TestField<T>>& row, std::string_view signs, TestEngine& engine) {
     engine.scene().add(row)->setPosition({100, 300});
-    for (const char sign : signs) engine.tap(middleOf(*OnlineGame::label({&sign, 1})));
+    for (const char sign : signs) engine.tap(middleOf(*findLabel({&sign, 1})));
     row->removeFromParent();
     return row->label->getString();
 }
