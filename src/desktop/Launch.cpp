@@ -27,11 +27,13 @@ namespace {
 
 constexpr const char* kTitle = "Marevane";
 
-/// Left to itself, glibc keeps a thread's largest blocks for good, and pictures are decoded on many.
-void returnLargeBlocksToSystem() {
+/// Left to itself, glibc gives every thread a heap of its own and keeps its largest blocks for good, and
+/// pictures are decoded on many.
+void keepHeapSmall() {
 #ifdef M_MMAP_THRESHOLD
-    constexpr int kLargeBlock = 128 * 1024;
+    constexpr int kLargeBlock = 32 * 1024;
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_ARENA_MAX, 1);
 #endif
 }
 
@@ -54,7 +56,7 @@ void applySettings(const Options& options) {
 
 void launch(const Options& options) {
     catchQuitSignals();
-    returnLargeBlocksToSystem();
+    keepHeapSmall();
 
     const DesktopDevice device(options.dataDirectory);
     AppShell game;

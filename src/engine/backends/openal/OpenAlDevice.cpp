@@ -38,8 +38,9 @@ std::shared_ptr<OpenAlDevice> OpenAlDevice::openDefault() {
 std::shared_ptr<OpenAlDevice> OpenAlDevice::create(ALCdevice* device, std::vector<ALCint> attributes) {
     if (!device) return nullptr;
     // Head-related filters, which headphones would switch on, only colour the sounds of a flat game.
-    attributes.insert(attributes.end(),
-                      {ALC_HRTF_SOFT, ALC_FALSE, ALC_MONO_SOURCES, OpenAlEffects::kMaxVoices, 0});
+    // Nothing is sent to an effect either, and every voice is smaller without room for that.
+    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0,
+                                         ALC_MONO_SOURCES, OpenAlEffects::kMaxVoices, 0});
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);
