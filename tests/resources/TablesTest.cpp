@@ -56,7 +56,6 @@ TEST_F(TuningTable, EveryLevelIsCompleteAndNoWorseThanTheOneBefore) {
         EXPECT_GT(at(level, "cooldown_f"), at(level, "duration_f"));
     }
     EXPECT_GT(at(kLastLevel, "step"), 1'000'000);
-    EXPECT_EQ(at(kLastLevel, "booster_stat"), 100);
 }
 
 TEST_F(TuningTable, TheLevelPopupTellsTheRealBonuses) {
@@ -67,6 +66,8 @@ TEST_F(TuningTable, TheLevelPopupTellsTheRealBonuses) {
             const double promised = at(1, field) * (100 - at(level, "cooldown_stat")) / 100;
             EXPECT_THAT(at(level, field), AllOf(Gt(0), DoubleNear(promised, 0.5))) << field;
         }
+        // The power bar is full at the last level, and shows the speed boost's push against that one's.
+        EXPECT_NEAR(at(level, "booster_stat"), 100 * at(level, "power_s") / at(kLastLevel, "power_s"), 0.5);
     }
 }
 
