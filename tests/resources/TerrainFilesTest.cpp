@@ -42,7 +42,7 @@ double areaOf(const Points& polygon) {
 struct Mesh {
     Mesh(std::string meshKind, int meshNumber) : kind(std::move(meshKind)), number(meshNumber) {
         const Json::Value document = readDocument(name());
-        const Points verts = pointsOf(document["verts"]);
+        verts = pointsOf(document["verts"]);
         for (const auto& corners : document["triangles"]) {
             Points& triangle = triangles.emplace_back();
             for (const auto& index : corners) triangle.push_back(verts.at(index.asUInt()));
@@ -82,6 +82,7 @@ struct Mesh {
 
     std::string kind;
     int number;
+    Points verts;
     std::vector<Points> triangles;
     Points surface;
 };
@@ -109,6 +110,12 @@ TEST(TerrainFiles, StoutTrianglesFillTheGroundBetweenUprightEnds) {
                 EXPECT_GT(2 * area / std::hypot(side.x, side.y), 8) << "a sliver at x " << triangle[i].x;
             }
             covered += area;
+        }
+        // Segments join top corner to top corner, so both ends must stand upright from the bottom.
+        EXPECT_EQ(mesh.surface.front().x, 0);
+        EXPECT_THAT(mesh.verts, Each(Field(&Vec2::x, AllOf(Ge(0), Le(mesh.width())))));
+        for (float end : {0.0f, mesh.width()}) {
+            EXPECT_THAT(mesh.verts, Contains(Vec2{end, 0})) << "a slanted end at x " << end;
         }
         Points outline = mesh.surface;
         outline.insert(outline.end(), {{mesh.width(), 0}, {0, 0}});
