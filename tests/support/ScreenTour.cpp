@@ -1,5 +1,7 @@
 #include "support/ScreenTour.h"
 
+#include "framework/platform/JavaService.h"
+#include "framework/platform/SocialKit.h"
 #include "screens/tutorial/TutorialManager.h"
 
 namespace marevane::test {
@@ -72,13 +74,28 @@ struct Tour {
                seeTutorial("tutorial-duel-results") && results("duel-results");
     }
 
+    /// The overlay of a social login, which lifts once the login is over or has been given up.
+    bool loading() const {
+        // A social network that takes the request and is slow to answer it.
+        game.java->defineStatic(kSocialKitService.instanceGetter(),
+                                [](const JavaArguments&) { return JavaObject(std::make_shared<int>()); });
+        game.java->define(kSocialKitService.method("login", "(Ljava/lang/String;)V"),
+                          [](const JavaArguments&) { return JavaValue{}; });
+        if (!game.tapButton("button_fb.png")) return false;
+        game.run(0.6f);
+        stop("menu-loading");
+        SocialKit::receiveLoginResult(false, "");
+        game.run(0.2f);
+        return !findOnScreen("spinner_w.png");
+    }
+
     /// With the longest numbers that a player will see.
     bool veteran() const {
         game.save().setCoins(123456);
         game.save().setCups(4321);
         game.save().setBest(12345);
         game.save().addScore(CustomSaveData::kScoreAtLastLevel);
-        if (!game.tapButton("button_home.png") || !see(ScreenState::Menu, "menu-veteran") ||
+        if (!game.tapButton("button_home.png") || !see(ScreenState::Menu, "menu-veteran") || !loading() ||
             !game.enterGarage()) {
             return false;
         }
