@@ -2,6 +2,7 @@
 
 #include "framework/platform/JavaService.h"
 #include "framework/platform/SocialKit.h"
+#include "screens/garage/SelectionManager.h"
 #include "screens/tutorial/TutorialManager.h"
 
 namespace marevane::test {
@@ -100,7 +101,27 @@ struct Tour {
             return false;
         }
         game.drag({{1000, 400}, {200, 400}});
-        return see(ScreenState::Garage, "garage-add", 1);
+        return see(ScreenState::Garage, "garage-add", 1) && fullGarage();
+    }
+
+    /// A rover with every wheel it may have, and a garage with every rover it may hold.
+    bool fullGarage() const {
+        if (!game.tapButton("button_plus.png") || !game.buildRover(8)) return false;
+        game.run(1.1f);
+        stop("editor-full");
+        if (!game.tapButton("button_back.png") || !see(ScreenState::Garage, "garage-two")) return false;
+        if (!detour("LEVEL", ScreenState::LevelStats, "level-garage")) return false;
+
+        const auto rover = game.save().getTarvels().front();
+        while (rover && savedRoverCount() < kMaxRovers) game.save().addRover(*rover);
+        if (!game.tapButton("button_home.png") || !game.waitFor(ScreenState::Menu) || !game.enterGarage()) {
+            return false;
+        }
+        for (int page = 1; page < kMaxRovers; ++page) {
+            game.drag({{1000, 400}, {200, 400}});
+            game.run(1);
+        }
+        return see(ScreenState::Garage, "garage-full", 1);
     }
 };
 
