@@ -28,13 +28,15 @@ TEST(LevelPopup, ClosesOnceAndOnlyForATouchThatBeganOutsideOrTheBackKey) {
     EXPECT_EQ(game.state(), ScreenState::LevelStats);
     game.drag({outside, inside});
     game.tap(outside);
-    game.run(0.5f);
+    game.run(0.4f);
+    EXPECT_EQ(game.state(), ScreenState::LevelStats) << "the panel shrinks, then a pause";
+    game.run(0.2f);
     EXPECT_EQ(game.state(), ScreenState::Garage);
     EXPECT_EQ(game.audio->timesPlayed("fx_click_2.wav"), 1);
 
     ASSERT_TRUE(game.tapButton("LEVEL"));
     game.pressBack();
-    game.run(0.5f);
+    game.run(0.6f);
     EXPECT_EQ(game.state(), ScreenState::Garage);
     EXPECT_FALSE(findOnScreen("panel_level.png"));
 }

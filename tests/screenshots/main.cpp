@@ -1,5 +1,7 @@
 // Writes a picture of every screen and popup, at three screen shapes, for a person to look at.
 
+#include <string_view>
+
 #include <fmt/core.h>
 
 #include "support/ScreenTour.h"
@@ -9,7 +11,15 @@ using namespace engine;
 using namespace marevane::test;
 
 int main(int argc, char** argv) {
-    if (argc != 2 || !FileUtils::createDirectory(argv[1])) {
+    const std::string_view argument = argc == 2 ? argv[1] : "";
+    if (argument == "--help" || argument == "-h") {
+        fmt::print(
+            "usage: marevane-screenshots DIRECTORY\n"
+            "Writes a picture of every screen and popup at each screen shape into DIRECTORY,\n"
+            "named WIDTHxHEIGHT-NN-SCREEN.png.\n");
+        return 0;
+    }
+    if (argument.empty() || argument.starts_with('-') || !FileUtils::createDirectory(argv[1])) {
         fmt::print(stderr, "usage: marevane-screenshots DIRECTORY\n");
         return 2;
     }

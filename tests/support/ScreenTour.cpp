@@ -1,5 +1,8 @@
 #include "support/ScreenTour.h"
 
+#include "framework/platform/JavaService.h"
+#include "framework/platform/SocialKit.h"
+#include "screens/garage/SelectionManager.h"
 #include "screens/tutorial/TutorialManager.h"
 
 namespace marevane::test {
@@ -72,18 +75,53 @@ struct Tour {
                seeTutorial("tutorial-duel-results") && results("duel-results");
     }
 
+    /// The overlay of a social login, which lifts once the login is over or has been given up.
+    bool loading() const {
+        // A social network that takes the request and is slow to answer it.
+        game.java->defineStatic(kSocialKitService.instanceGetter(),
+                                [](const JavaArguments&) { return JavaObject(std::make_shared<int>()); });
+        game.java->define(kSocialKitService.method("login", "(Ljava/lang/String;)V"),
+                          [](const JavaArguments&) { return JavaValue{}; });
+        if (!game.tapButton("button_fb.png")) return false;
+        game.run(0.6f);
+        stop("menu-loading");
+        SocialKit::receiveLoginResult(false, "");
+        game.run(0.2f);
+        return !findOnScreen("spinner_w.png");
+    }
+
     /// With the longest numbers that a player will see.
     bool veteran() const {
         game.save().setCoins(123456);
         game.save().setCups(4321);
         game.save().setBest(12345);
         game.save().addScore(CustomSaveData::kScoreAtLastLevel);
-        if (!game.tapButton("button_home.png") || !see(ScreenState::Menu, "menu-veteran") ||
+        if (!game.tapButton("button_home.png") || !see(ScreenState::Menu, "menu-veteran") || !loading() ||
             !game.enterGarage()) {
             return false;
         }
         game.drag({{1000, 400}, {200, 400}});
-        return see(ScreenState::Garage, "garage-add", 1);
+        return see(ScreenState::Garage, "garage-add", 1) && fullGarage();
+    }
+
+    /// A rover with every wheel it may have, and a garage with every rover it may hold.
+    bool fullGarage() const {
+        if (!game.tapButton("button_plus.png") || !game.buildRover(8)) return false;
+        game.run(1.1f);
+        stop("editor-full");
+        if (!game.tapButton("button_back.png") || !see(ScreenState::Garage, "garage-two")) return false;
+        if (!detour("LEVEL", ScreenState::LevelStats, "level-garage")) return false;
+
+        const auto rover = game.save().getTarvels().front();
+        while (rover && savedRoverCount() < kMaxRovers) game.save().addRover(*rover);
+        if (!game.tapButton("button_home.png") || !game.waitFor(ScreenState::Menu) || !game.enterGarage()) {
+            return false;
+        }
+        for (int page = 1; page < kMaxRovers; ++page) {
+            game.drag({{1000, 400}, {200, 400}});
+            game.run(1);
+        }
+        return see(ScreenState::Garage, "garage-full", 1);
     }
 };
 

@@ -89,7 +89,9 @@ void StatsUI::onTouchEnded(const Touch* touch) {
 void StatsUI::remove() {
     dim_->run(fadeOut(kSeconds));
     panel_->run(scaleTo(kSeconds, 0.0f));
-    run(sequence(after(kSeconds, [] { UIManager::getInstance().backCallback(nullptr); }), removeSelf()));
+    // The screen behind comes back a moment after the panel has gone.
+    run(sequence(delay(kSeconds), after(kSeconds, [] { UIManager::getInstance().backCallback(nullptr); }),
+                 removeSelf()));
 }
 
 }  // namespace marevane
