@@ -69,12 +69,15 @@ TEST(DesktopDevice, KeepsEverythingUnderAGivenDirectory) {
 TEST(DesktopDevice, HasARandomLastingIdThatOnlyItsOwnerCanRead) {
     const test::TempDirectory first;
     const test::TempDirectory second;
+    const std::string idFile = first.path() + "state/device-id";
     const std::string id = idOfDeviceIn(first.path());
     EXPECT_THAT(id, testing::MatchesRegex("[0-9a-f]{32}"));
+    EXPECT_EQ(fs::status(idFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::permissions(idFile, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
     EXPECT_EQ(idOfDeviceIn(first.path()), id);
+    EXPECT_EQ(fs::status(idFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_NE(idOfDeviceIn(second.path()), id);
-    EXPECT_EQ(fs::status(first.path() + "state/device-id").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST(DesktopDevice, AdmitsOneCopyOfTheGameAtATime) {

@@ -4,6 +4,8 @@
 
 #include "desktop/FrameLoop.h"
 #include "engine/core/FileUtils.h"
+#include "framework/data/Json.h"
+#include "framework/data/SaveHelper.h"
 #include "support/ChildProcess.h"
 #include "support/TempDirectory.h"
 
@@ -20,9 +22,20 @@ protected:
         return {GAME_PROGRAM, std::move(arguments), std::move(environment)};
     }
 
-    ChildProcess startOffscreen() const {
-        return start({"--size", "640x360"},
-                     {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", "MAREVANE_VERBOSE=1"});
+    ChildProcess startOffscreen(std::vector<std::string> environment = {}) const {
+        environment.insert(environment.end(),
+                           {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null", "MAREVANE_VERBOSE=1"});
+        return start({"--size", "640x360"}, std::move(environment));
+    }
+
+    /// Runs the game to its first frame and has it quit.
+    void playBriefly(std::vector<std::string> environment = {}) const {
+        ChildProcess game = startOffscreen(std::move(environment));
+        ASSERT_TRUE(game.waitFor(desktop::kFirstFrameMessage));
+        ASSERT_EQ(game.finish(SIGTERM), 0);
+    }
+    std::string read(const std::string& name) const {
+        return engine::FileUtils::getStringFromFile(home.path() + name);
     }
 
     TempDirectory home;
@@ -62,6 +75,18 @@ TEST_F(GameProgram, SavesAndEndsCleanlyOnASignal) {
         EXPECT_EQ(game.finish(signal), 0);
         EXPECT_TRUE(engine::FileUtils::removeFile(home.path() + "saveData"));
     }
+}
+
+TEST_F(GameProgram, HashesItsSavesWithTheKeyOfTheEnvironment) {
+    const std::string key = "Zr4TqW8mVb2NxK6pLc9HdY3sGf7Ja5Ue1Oi";
+    playBriefly({"MAREVANE_SAVE_KEY=" + key});
+    const std::string written = read("saveData");
+    const Json::Value file = json::parse(written);
+    ASSERT_TRUE(file.isObject());
+    EXPECT_EQ(json::asString(file["hash"]), SaveHelper::getSHA1(key + json::asString(file["data"])));
+
+    playBriefly();
+    EXPECT_EQ(read("saveData.refused-1"), written);
 }
 
 TEST_F(GameProgram, PlaysOnWithoutASoundCardAndSaysSoOnce) {

@@ -1,6 +1,7 @@
 #include "desktop/device/DesktopDevice.h"
 
 #include <array>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
 
@@ -9,6 +10,7 @@
 
 #include "desktop/services/JavaMethods.h"
 #include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
 #include "framework/platform/NativeUtils.h"
 #include "framework/services/Utils.h"
 
@@ -21,10 +23,16 @@ namespace {
 constexpr std::size_t kIdBytes = 16;
 
 /// The id is all that logs a device in to the backend. So it comes from the system, never from the game's
-/// seed, and only its owner may read the file.
+/// seed, and only its owner may read the file, also one that was copied in from elsewhere.
 std::string loadOrCreateId(const std::string& path) {
     std::string id = FileUtils::getStringFromFile(path);
-    if (!Utils::trim_inplace(id).empty()) return id;
+    if (!Utils::trim_inplace(id).empty()) {
+        std::error_code error;
+        std::filesystem::permissions(
+            path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, error);
+        if (error) logWarning("Others may read {}: {}", path, error.message());
+        return id;
+    }
 
     std::array<char, kIdBytes> bytes{};
     if (::getentropy(bytes.data(), bytes.size()) != 0) throw std::runtime_error("cannot make a device id");
