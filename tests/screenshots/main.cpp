@@ -1,43 +1,72 @@
 // Writes a picture of every screen and popup, at three screen shapes, for a person to look at.
 
+#include <functional>
 #include <string_view>
 
 #include <fmt/core.h>
 
 #include "support/ScreenTour.h"
 #include "support/gl/OffscreenRenderer.h"
+#include "support/server/OnlineTour.h"
 
 using namespace engine;
 using namespace marevane::test;
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: marevane-screenshots DIRECTORY\n"
+    "Plays the game from its first start through every screen and popup, first offline and then against\n"
+    "the server with the desktop's store, videos and sign-in, at 1280x720, 1600x720 and 1024x768. Each\n"
+    "stop is written to DIRECTORY (made when missing) as WIDTHxHEIGHT-NN-SCREEN.png.\n";
+
+/// Plays one game through a tour, which starts it with the options that it is given.
+using Tour = std::function<bool(const GameOptions& options, const TourStop& stop)>;
+
+/// Runs the tour with a renderer of its own. False, with a message, when it could not be finished.
+bool photograph(const std::string& directory, Size size, const char* name, const Tour& tour, int& count) {
+    const auto renderer = std::make_shared<OffscreenRenderer>(size);
+    GameOptions options;
+    options.frameSize = size;
+    options.renderer = renderer;
+
+    bool written = true;
+    const bool complete = tour(options, [&](const std::string& screen) {
+        written &= renderer->saveScreenshot(
+            fmt::format("{}/{}x{}-{:02}-{}.png", directory, size.width, size.height, ++count, screen));
+    });
+    if (!complete || !written) {
+        fmt::print(stderr, "the {} tour failed at {}x{}, after {} screens\n", name, size.width, size.height,
+                   count);
+    }
+    return complete && written;
+}
+
+bool offline(const GameOptions& options, const TourStop& stop) {
+    GameDriver game(options);
+    return tourScreens(game, stop);
+}
+
+bool online(const GameOptions& options, const TourStop& stop) {
+    OnlineGame game(nullptr, options);
+    return tourOnlineScreens(game, stop);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    const std::string_view argument = argc == 2 ? argv[1] : "";
-    if (argument == "--help" || argument == "-h") {
-        fmt::print(
-            "usage: marevane-screenshots DIRECTORY\n"
-            "Writes a picture of every screen and popup at each screen shape into DIRECTORY,\n"
-            "named WIDTHxHEIGHT-NN-SCREEN.png.\n");
+    if (argc == 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
+        fmt::print("{}", kUsage);
         return 0;
     }
-    if (argument.empty() || argument.starts_with('-') || !FileUtils::createDirectory(argv[1])) {
-        fmt::print(stderr, "usage: marevane-screenshots DIRECTORY\n");
+    if (argc != 2 || std::string_view(argv[1]).starts_with('-') || !FileUtils::createDirectory(argv[1])) {
+        fmt::print(stderr, "{}", kUsage);
         return 2;
     }
     for (const Size size : kScreenShapes) {
-        const auto renderer = std::make_shared<OffscreenRenderer>(size);
-        GameOptions options;
-        options.frameSize = size;
-        options.renderer = renderer;
-        GameDriver game(options);
-
         int count = 0;
-        bool written = true;
-        const bool complete = tourScreens(game, [&](const std::string& screen) {
-            written &= renderer->saveScreenshot(
-                fmt::format("{}/{}x{}-{:02}-{}.png", argv[1], size.width, size.height, ++count, screen));
-        });
-        if (!complete || !written) {
-            fmt::print(stderr, "failed at {}x{}, after {} screens\n", size.width, size.height, count);
+        if (!photograph(argv[1], size, "offline", offline, count) ||
+            !photograph(argv[1], size, "online", online, count)) {
             return 1;
         }
     }

@@ -16,10 +16,7 @@ struct Tour {
     const TourStop& stop;
 
     bool see(ScreenState state, const char* screen, float settling = 0.6f) const {
-        if (!game.waitFor(state, 60)) return false;
-        game.run(settling);
-        stop(screen);
-        return true;
+        return stopAt(game, stop, state, screen, settling);
     }
 
     bool seeTutorial(const char* screen) const {
@@ -126,6 +123,13 @@ struct Tour {
 };
 
 }  // namespace
+
+bool stopAt(GameDriver& game, const TourStop& stop, ScreenState state, const char* screen, float settling) {
+    if (!game.waitFor(state, 60)) return false;
+    game.run(settling);
+    stop(screen);
+    return true;
+}
 
 bool tourScreens(GameDriver& game, const TourStop& stop) {
     const Tour tour{game, stop};

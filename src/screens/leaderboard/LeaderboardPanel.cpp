@@ -29,7 +29,8 @@ void LeaderboardPanel::showTop() {
     podium_->removeAllChildren();
     int rank = 0;
     for (const LeaderboardRow& row : podiumRows(top, LeaderboardRow::ofPlayer(), order_)) {
-        const auto line = podium_->add(RowView::create({getWidth(), kPodiumPitch}, order_));
+        const auto line =
+            podium_->add(RowView::create({getWidth(), kPodiumPitch}, order_, RowView::Place::Podium));
         line->setPositionY(0.91f * getHeight() - (rank + 0.5f) * kPodiumPitch);
         line->showOnPodium(row, ++rank);
     }

@@ -88,7 +88,7 @@ Size LeaderboardTableView::tableCellSizeForIndex(TableView& table, int /*index*/
 
 Ref<Node> LeaderboardTableView::tableCellAtIndex(TableView& table, int index) {
     auto cell = std::static_pointer_cast<RowView>(table.dequeueCell());
-    if (!cell) cell = RowView::create(tableCellSizeForIndex(table, index), order_);
+    if (!cell) cell = RowView::create(tableCellSizeForIndex(table, index), order_, RowView::Place::List);
     cell->showInList(rows_[index]);
     return cell;
 }

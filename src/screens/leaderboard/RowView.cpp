@@ -15,10 +15,13 @@ namespace {
 constexpr const char* kMaskPicture = "user_img_mask.png";
 
 constexpr float kMargin = 15;
-constexpr float kPortraitX = 37.5f;
+// From the line's left edge to the portrait's middle.
+constexpr float kPodiumPortraitX = 36.15f;
+constexpr float kListPortraitX = 37.65f;
 constexpr Size kPortraitSize{45, 45};
 constexpr float kMaskWidth = 42;
-constexpr float kNameX = kPortraitX + 75;
+/// From the portrait's middle to the name's start.
+constexpr float kNameOffset = 75;
 constexpr float kFontSize = 40;
 constexpr float kIconScale = 0.25f;
 constexpr Color kOwnRingInList{2, 48, 58};
@@ -33,14 +36,15 @@ constexpr Vec2 kAnchorRight{1, 0.5f};
 
 }  // namespace
 
-RowView::RowView(Size size, LdbType order) : order_(order) {
+RowView::RowView(Size size, LdbType order, Place place) : order_(order), place_(place) {
     setContentSize(size);
 }
 
 bool RowView::init() {
     band_ = add(at(getContentSize().center(), makeFill(getContentSize())));
-    addPortrait();
-    name_ = add(at({kNameX, getHeight() / 2}, makeLabel("", kFontSize)));
+    const float portraitX = place_ == Place::Podium ? kPodiumPortraitX : kListPortraitX;
+    addPortrait(portraitX);
+    name_ = add(at({portraitX + kNameOffset, getHeight() / 2}, makeLabel("", kFontSize)));
     name_->setAnchorPoint(kAnchorLeft);
     addScore();
     return true;
@@ -64,8 +68,8 @@ void RowView::showOnPodium(const LeaderboardRow& row, int rank) {
     name_->translate({label->getWidth(), (name_->getScale() - 1) * 15});
 }
 
-void RowView::addPortrait() {
-    const Vec2 center{kPortraitX, getHeight() / 2};
+void RowView::addPortrait(float x) {
+    const Vec2 center{x, getHeight() / 2};
     const auto mask = Sprite::create(kMaskPicture);
     mask->setScale(kMaskWidth / mask->getWidth());
     const auto frame = add(at(center, ClippingNode::create(mask)));
@@ -73,9 +77,11 @@ void RowView::addPortrait() {
     picture_ = frame->add(KVSprite::create());
     picture_->setSpriteSize(kPortraitSize);
 
-    ring_ = add(at(center, KVSprite::create()));
+    ring_ = KVSprite::create();
     ring_->setTexture("user_img_stroke.png");
     ring_->setSpriteSize(kPortraitSize);
+    const float ringX = place_ == Place::Podium ? x : kMargin + kPortraitSize.width / 2;
+    add(at({ringX, center.y}, ring_));
 
     flag_ = add(at(center + Vec2{ring_->getWidth() / 2, 0}, make<Sprite>()));
     flag_->setAnchorPoint(kAnchorLeft);

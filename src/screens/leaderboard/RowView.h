@@ -9,11 +9,14 @@ namespace marevane {
 /// A line of a podium or a list: portrait, flag, name and score. Its position is its lower-left corner.
 class RowView : public engine::Node {
 public:
-    static engine::Ref<RowView> create(engine::Size size, LdbType order) {
-        return engine::make<RowView>(size, order);
+    /// A list's portraits stand a little further in than a podium's, and their rings by the margin.
+    enum class Place { Podium, List };
+
+    static engine::Ref<RowView> create(engine::Size size, LdbType order, Place place) {
+        return engine::make<RowView>(size, order, place);
     }
 
-    RowView(engine::Size size, LdbType order);
+    RowView(engine::Size size, LdbType order, Place place);
     bool init() override;
 
     /// May be called again with another row.
@@ -22,11 +25,12 @@ public:
     void showOnPodium(const LeaderboardRow& row, int rank);
 
 private:
-    void addPortrait();
+    void addPortrait(float x);
     void addScore();
     void showRow(const LeaderboardRow& row, engine::Color ownRingColor);
 
     const LdbType order_;
+    const Place place_;
     engine::Ref<engine::Node> band_;  ///< Under the player's own row.
     engine::Ref<KVSprite> picture_;
     engine::Ref<KVSprite> ring_;

@@ -75,7 +75,8 @@ TEST(Leaderboards, SigningInThereBringsTheFriendsAndTakesEveryLoginButton) {
     EXPECT_EQ(findLabels("Log in with facebook").size(), 2u);
 
     ASSERT_TRUE(signIn(game, "cancel"));
-    EXPECT_TRUE(showsText("Log in with facebook"));
+    EXPECT_TRUE(showsText("Log in with facebook") && findLiveButton(kLogin) &&
+                findLiveButton("button_back.png"));
     ASSERT_TRUE(signIn(game, "ok"));
     game.run(1);
     EXPECT_FALSE(showsText("Log in with facebook") || findOnScreen(kLogin));
@@ -90,6 +91,7 @@ TEST(Leaderboards, SigningInThereBringsTheFriendsAndTakesEveryLoginButton) {
 TEST(Leaderboards, SigningInOnTheMenuCountsThereToo) {
     OnlineGame game;
     ASSERT_TRUE(signIn(game, "cancel"));
+    EXPECT_TRUE(findLiveButton(kLogin));
     ASSERT_TRUE(signIn(game, "ok"));
     EXPECT_FALSE(findOnScreen(kLogin));
     ASSERT_TRUE(enterLeaderboards(game));
