@@ -108,9 +108,7 @@ void Navigation::enterBank() {
 
 void Navigation::leaveBank() {
     returnToCaller();
-    if (layer_.garage) layer_.garage->resetCoins();
-    if (layer_.results) layer_.results->resetCoins();
-    if (layer_.menu) layer_.menu->resetCoins();
+    layer_.showSavedCoins();
     layer_.slide(Direction::Up, [this] {
         resumeCaller();
         ScreenLayer::close(layer_.bank);

@@ -13,6 +13,7 @@
 #include "screens/editor/CreationManager.h"
 #include "screens/garage/SelectionManager.h"
 #include "screens/menu/MenuUI.h"
+#include "screens/results/GameOverUI.h"
 
 namespace marevane {
 
@@ -89,6 +90,12 @@ bool ScreenLayer::storeEditorRover() {
 void ScreenLayer::releaseRover() {
     if (currentRover) currentRover->removeFromParent();
     currentRover = nullptr;
+}
+
+void ScreenLayer::showSavedCoins() const {
+    if (garage) garage->resetCoins();
+    if (results) results->resetCoins();
+    if (menu) menu->resetCoins();
 }
 
 }  // namespace marevane

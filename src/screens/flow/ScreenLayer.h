@@ -79,6 +79,8 @@ public:
     bool storeEditorRover();
     /// Takes the current rover out of the scene and lets go of it.
     void releaseRover();
+    /// The coin counters of the menu, the garage and the results jump to the saved coins.
+    void showSavedCoins() const;
 
     /// From 1: a page for each saved rover, then the one that adds a rover.
     int selectedPage = 1;

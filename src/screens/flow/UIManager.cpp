@@ -196,7 +196,12 @@ void UIManager::saveEditedRover() {
 }
 
 void UIManager::animateRewardCoins(int amount) {
-    if (bank) bank->animateRewardCoins(amount);
+    if (bank) {
+        bank->animateRewardCoins(amount);
+    } else {
+        // No diamonds fly outside the bank, so a counter would wait for them for ever.
+        showSavedCoins();
+    }
 }
 
 void UIManager::updateTopTodayWithPlayer() {

@@ -122,6 +122,7 @@ TEST(BankDeathTest, APurchaseCutShortIsCreditedExactlyOnceAfterARestart) {
             OnlineGame game = gameIn(home, [=](TestEngine&) { EXPECT_EQ(savedCoins(), coinsAtLaunch); });
             game.run(12);
             EXPECT_EQ(savedCoins(), 550);
+            EXPECT_EQ(shownCoins(), 550) << "the menu's counter shows the pack without the bank";
             EXPECT_FALSE(storeAwaitsAFinish(home));
         }
     }
