@@ -105,6 +105,12 @@ struct Call {
     }
 };
 
+/// Whether a result of that descriptor has a `JavaValue`. Any other would be fetched through the wrong JNI
+/// call, which the VM does not forgive.
+bool canReturn(std::string_view type) {
+    return type == "Z" || type == "I" || type == "V" || type.starts_with('L') || type.starts_with('[');
+}
+
 }  // namespace
 
 JniBridge::JniBridge(JNIEnv& env, jclass appClass) {
@@ -131,6 +137,9 @@ std::optional<JavaValue> JniBridge::call(const JavaObject& object, const JavaMet
 std::optional<JavaValue> JniBridge::invoke(jobject object, const JavaMethod& method,
                                            const JavaArguments& arguments) {
     constexpr jint kReferencesBesideArguments = 3;  // The class, its name and the result.
+    const std::string_view resultType =
+        std::string_view(method.signature).substr(method.signature.find(')') + 1);
+    if (!canReturn(resultType)) return std::nullopt;
     JNIEnv* env = attachedEnv(*vm_);
     if (!env) return std::nullopt;
     const LocalFrame frame(*env, static_cast<jint>(arguments.size()) + kReferencesBesideArguments);
@@ -145,8 +154,6 @@ std::optional<JavaValue> JniBridge::invoke(jobject object, const JavaMethod& met
         values.push_back(std::visit(ToJni{*env}, argument));
         if (clearException(*env)) return std::nullopt;
     }
-    const std::string_view resultType =
-        std::string_view(method.signature).substr(method.signature.find(')') + 1);
     JavaValue result = Call{*env, owner, object, target.id, values.data()}.run(resultType);
     if (clearException(*env)) return std::nullopt;
     return result;

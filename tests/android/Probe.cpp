@@ -57,13 +57,14 @@ JNIEXPORT void JNICALL Java_checks_BridgeCheck_scheduleNotification(JNIEnv*, jcl
     KorvaFWHelper::scheduleLocalNotification("a", -7, "b", "c");
 }
 
-/// Calls a static method from text to text, many times and from a thread that the VM does not know.
-/// Returns the last result; null for a failed call.
+/// Calls a static method that takes a text, many times and from a thread that the VM does not know.
+/// Returns the last result as text; null for a failed call.
 JNIEXPORT jstring JNICALL Java_checks_BridgeCheck_callFromNativeThread(JNIEnv* env, jclass, jstring className,
-                                                                       jstring name, jstring argument) {
+                                                                       jstring name, jstring resultType,
+                                                                       jstring argument) {
     constexpr int kCalls = 100;
     const JavaMethod method{fromJavaString(*env, className), fromJavaString(*env, name),
-                            "(Ljava/lang/String;)Ljava/lang/String;"};
+                            "(Ljava/lang/String;)" + fromJavaString(*env, resultType)};
     const JavaArguments arguments{fromJavaString(*env, argument)};
     std::optional<JavaValue> result;
     std::thread([&] {

@@ -7,27 +7,16 @@
 #include "desktop/device/DesktopDevice.h"
 #include "framework/data/GameSaveData.h"
 #include "framework/platform/NativeUtils.h"
+#include "support/ScopedVariable.h"
 #include "support/TestEngine.h"
 
 namespace marevane::desktop {
 namespace {
 
 namespace fs = std::filesystem;
+using test::ScopedVariable;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedVariable() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 std::string idOfDeviceIn(const std::string& root) {
     const DesktopDevice device(root);

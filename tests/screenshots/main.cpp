@@ -5,7 +5,9 @@
 
 #include <fmt/core.h>
 
+#include "support/FakeDesktop.h"
 #include "support/ScreenTour.h"
+#include "support/StandInTour.h"
 #include "support/gl/OffscreenRenderer.h"
 #include "support/server/OnlineTour.h"
 
@@ -16,9 +18,10 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: marevane-screenshots DIRECTORY\n"
-    "Plays the game from its first start through every screen and popup, first offline and then against\n"
-    "the server with the desktop's store, videos and sign-in, at 1280x720, 1600x720 and 1024x768. Each\n"
-    "stop is written to DIRECTORY (made when missing) as WIDTHxHEIGHT-NN-SCREEN.png.\n";
+    "Plays the game from its first start through every screen and popup: offline, then against the server\n"
+    "with the desktop's store, videos and sign-in, then with those stand-ins drawn over it, at 1280x720,\n"
+    "1600x720 and 1024x768. Each stop is written to DIRECTORY (made when missing) as\n"
+    "WIDTHxHEIGHT-NN-SCREEN.png.\n";
 
 /// Plays one game through a tour, which starts it with the options that it is given.
 using Tour = std::function<bool(const GameOptions& options, const TourStop& stop)>;
@@ -52,6 +55,16 @@ bool online(const GameOptions& options, const TourStop& stop) {
     return tourOnlineScreens(game, stop);
 }
 
+/// The desktop's own stand-ins for the store, the videos, the dialogs and the sign-in, drawn over the game.
+bool standIns(GameOptions options, const TourStop& stop) {
+    options.beforeLaunch = [](TestEngine& engine) {
+        makeVeteran();
+        FakeDesktop::install(*engine.java);
+    };
+    GameDriver game(options);
+    return tourStandIns(game, [&](const std::string& screen) { stop("desktop-" + screen); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,7 +79,8 @@ int main(int argc, char** argv) {
     for (const Size size : kScreenShapes) {
         int count = 0;
         if (!photograph(argv[1], size, "offline", offline, count) ||
-            !photograph(argv[1], size, "online", online, count)) {
+            !photograph(argv[1], size, "online", online, count) ||
+            !photograph(argv[1], size, "stand-in", standIns, count)) {
             return 1;
         }
     }

@@ -116,7 +116,7 @@ void askForName() {
         {.name = "signIn",
          .title = "Who is driving?",
          .content = well,
-         .message = "Other players see this name on the leaderboards.\n"
+         .message = "Your first name goes on the leaderboards.\n"
                     "This computer remembers you, without a password.",
          .buttons = {{"cancel", "Cancel", [] { SocialKit::receiveLoginResult(false, "cancelled"); }},
                      {"ok", "Sign in", [field] { signIn(typedName(*field)); }, hasName}}});

@@ -12,7 +12,8 @@ using namespace engine;
 namespace {
 
 void route(const MessageHandlers& handlers, const std::string& text) {
-    const Value message = NDKHelper::getValueFromJson(JsonHandle(json_loads(text.c_str(), 0, nullptr)).get());
+    const Value message = NDKHelper::getValueFromJson(
+        JsonHandle(json_loadb(text.data(), text.size(), JSON_ALLOW_NUL, nullptr)).get());
     const Value& params = message[NDKHelper::kParamsKey];
     const auto handler = handlers.find(message[NDKHelper::kNameKey].asString());
     if (handler != handlers.end()) {

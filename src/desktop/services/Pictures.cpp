@@ -92,12 +92,17 @@ Ref<Node> makeDiamondHeap(int rank) {
     constexpr Size kSize{kWidth, 160};
     constexpr float kLargestRadius = 56;
     constexpr float kRadiusStep = 11;
-    constexpr float kSpacing = 114;
+    constexpr float kGap = 14;
     auto heap = makeRoundedBox(kSize, kNight);
-    for (int place = -rank; place <= rank; ++place) {
-        const auto away = static_cast<float>(std::abs(place));
-        drawDiamond(*heap, kSize.center() + Vec2{static_cast<float>(place) * kSpacing, 0},
-                    kLargestRadius - away * kRadiusStep);
+    // Outwards from the largest in the middle, with the same gap between any two neighbours.
+    float radius = kLargestRadius;
+    float offset = 0;
+    drawDiamond(*heap, kSize.center(), radius);
+    for (int away = 1; away <= rank; ++away) {
+        offset += radius + kGap + (radius - kRadiusStep);
+        radius -= kRadiusStep;
+        drawDiamond(*heap, kSize.center() + Vec2{-offset, 0}, radius);
+        drawDiamond(*heap, kSize.center() + Vec2{offset, 0}, radius);
     }
     return heap;
 }

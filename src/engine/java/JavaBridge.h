@@ -24,7 +24,7 @@ struct JavaMethod {
 };
 
 /// Calls into the app's Java part, from any thread. A call gives nothing when the class or the method
-/// does not exist, or when it throws.
+/// does not exist, when it throws, or when its result has no `JavaValue` (a long, say).
 class JavaBridge {
 public:
     virtual ~JavaBridge() = default;

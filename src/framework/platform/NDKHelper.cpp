@@ -18,6 +18,11 @@ using namespace engine;
 
 namespace {
 
+/// A text may hold U+0000, so its length comes from the JSON value rather than from a terminator.
+std::string_view textOf(const json_t* string) {
+    return {json_string_value(string), json_string_length(string)};
+}
+
 struct Registry : Singleton<Registry> {
     std::vector<NDKCallbackNode> selectors;
 };
@@ -73,7 +78,8 @@ std::string NDKHelper::encode(const std::string& name, const Value& params) {
 
 void NDKHelper::receive(std::string_view text) {
     json_error_t error;
-    const std::shared_ptr<json_t> root(json_loadb(text.data(), text.size(), 0, &error), JsonRelease{});
+    const std::shared_ptr<json_t> root(json_loadb(text.data(), text.size(), JSON_ALLOW_NUL, &error),
+                                       JsonRelease{});
     if (!root) {
         std::fprintf(stderr, "error: on line %d: %s\n", error.line, error.text);
         return;
@@ -108,7 +114,7 @@ void NDKHelper::printSelectorList() {
 
 void NDKHelper::handleMessage(json_t* name, json_t* params) {
     if (!json_is_string(name)) return;
-    const std::size_t index = indexOfFirst(json_string_value(name));
+    const std::size_t index = indexOfFirst(textOf(name));
     if (index == selectors().size()) return;
 
     // A copy, since the selector may add entries or remove them.
@@ -130,8 +136,10 @@ JsonHandle NDKHelper::getJsonFromValue(const Value& value) {
             return JsonHandle(json_real(value.asDouble()));
         case Value::Type::Boolean:
             return JsonHandle(json_boolean(value.asBool()));
-        case Value::Type::String:
-            return JsonHandle(json_string(value.asString().c_str()));
+        case Value::Type::String: {
+            const std::string& text = value.asString();
+            return JsonHandle(json_stringn(text.data(), text.size()));
+        }
         case Value::Type::Vector: {
             JsonHandle array(json_array());
             for (const Value& element : value.asValueVector()) append(array.get(), getJsonFromValue(element));
@@ -149,7 +157,7 @@ JsonHandle NDKHelper::getJsonFromValue(const Value& value) {
 }
 
 Value NDKHelper::getValueFromJson(json_t* json) {
-    if (json_is_string(json)) return json_string_value(json);
+    if (json_is_string(json)) return std::string(textOf(json));
     if (json_is_integer(json)) return static_cast<std::int32_t>(json_integer_value(json));
     if (json_is_real(json)) return json_real_value(json);
     if (json_is_boolean(json)) return json_is_true(json);

@@ -51,7 +51,8 @@ TEST_F(MessageChannelTest, LeavesOutWhatHasNoJsonForm) {
         {{}, ""},
         {1.5f, ""},
         {ValueMap{{"float", 1.5f}, {"unsigned", 1U}}, "{}"},
-        {ValueVector{-1, 0.5, true, Value(), "\xFF", ValueMapIntKey{}, "é"}, R"([-1,0.5,true,"\u00E9"])"},
+        {ValueVector{-1, 0.5, true, Value(), "\xFF", ValueMapIntKey{}, "é", std::string("a\0b", 3)},
+         R"([-1,0.5,true,"\u00E9","a\u0000b"])"},
     };
     for (const auto& [params, text] : cases) {
         sendMessageWithParams("m", params);
@@ -64,12 +65,13 @@ TEST_F(MessageChannelTest, LeavesOutWhatHasNoJsonForm) {
 TEST_F(MessageChannelTest, AReplyFromAnotherThreadWaitsForTheNextFrame) {
     await(NDKHelper::kPermanentGroup, "r", "reply");
     std::thread([] {
-        NDKHelper::receive(message("r", R"({"wide":4294967297,"list":[0.5,null,false,"t"]})"));
+        NDKHelper::receive(message("r", R"({"wide":4294967297,"list":[0.5,null,false,"t\u0000"]})"));
     }).join();
     EXPECT_THAT(listener->heard, IsEmpty());
     engine.step();
-    EXPECT_EQ(listener->lastReply,
-              Value(ValueMap{{"wide", 1}, {"list", ValueVector{0.5, Value(), false, "t"}}}));
+    EXPECT_EQ(
+        listener->lastReply,
+        Value(ValueMap{{"wide", 1}, {"list", ValueVector{0.5, Value(), false, std::string("t\0", 2)}}}));
 
     deliver("r");
     EXPECT_TRUE(listener->lastReply.isNull());

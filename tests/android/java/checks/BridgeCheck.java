@@ -19,7 +19,11 @@ public final class BridgeCheck extends Check {
     private static native void sendGameRequest();
     private static native void buy(String productId);
     private static native void scheduleNotification();
-    private static native String callFromNativeThread(String className, String method, String argument);
+    private static native String callFromNativeThread(String className, String method, String result, String argument);
+
+    private static String callFromNativeThread(String className, String method, String argument) {
+        return callFromNativeThread(className, method, "Ljava/lang/String;", argument);
+    }
 
     static void hear(String text) {
         heard.add(Thread.currentThread() == engineThread ? text : "on the wrong thread");
@@ -31,6 +35,10 @@ public final class BridgeCheck extends Check {
 
     static String fail(String text) {
         throw new IllegalStateException(text);
+    }
+
+    static long length(String text) {
+        return text.length();
     }
 
     @Override
@@ -55,6 +63,7 @@ public final class BridgeCheck extends Check {
         expectEqual(null, callFromNativeThread(self, "fail", ""));
         expectEqual(null, callFromNativeThread(self, "missing", ""));
         expectEqual(null, callFromNativeThread("checks/Missing", "echo", ""));
+        expectEqual(null, callFromNativeThread(self, "length", "J", "a"));
 
         scheduleNotification();
         expectEqual("a-7bc", KorvaFWProxy.notification);
