@@ -41,6 +41,7 @@ TEST_F(GameProgram, SaysInOneLineWhyItCannotStart) {
         {{"--seed", "-1"}, {}, "whole number"},
         {{"--backend", "file:///etc"}, {}, "http://"},
         {{}, {"SDL_KMSDRM_DEVICE_INDEX=99"}, "no display"},
+        {{}, {"SDL_VIDEODRIVER=", "WAYLAND_DISPLAY="}, "no display"},
         {{}, {"SDL_VIDEODRIVER=dummy"}, "OpenGL"},
     };
     for (const auto& [arguments, environment, complaint] : cases) {
