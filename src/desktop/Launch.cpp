@@ -49,7 +49,11 @@ std::shared_ptr<GlWindow> openWindow(const Options& options, const Application& 
 void applySettings(const Options& options) {
     Settings& settings = Settings::getInstance();
     settings.readEnvironment();
-    if (!options.backendAddress.empty()) settings.backendAddress = options.backendAddress;
+    if (!options.backendAddress.empty()) {
+        settings.backendAddress = options.backendAddress;
+    } else if (!settings.backendAddress.empty()) {
+        settings.backendAddress = checkBackendAddress("MAREVANE_BACKEND", settings.backendAddress);
+    }
 }
 
 }  // namespace
@@ -57,6 +61,8 @@ void applySettings(const Options& options) {
 void launch(const Options& options) {
     catchQuitSignals();
     keepHeapSmall();
+    // Before the window opens, so that a malformed setting shows none.
+    applySettings(options);
 
     const DesktopDevice device(options.dataDirectory);
     AppShell game;
@@ -76,7 +82,6 @@ void launch(const Options& options) {
         .languageCode = device.locale().language,
     });
     director.setView({kTitle, playableShape(window->getPixelSize())});
-    applySettings(options);
     const auto embeddedServer = setUpBackend(Settings::getInstance(), director.files().getWritablePath());
 
     if (!game.applicationDidFinishLaunching()) throw std::runtime_error("the game could not start");

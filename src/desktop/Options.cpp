@@ -36,14 +36,6 @@ engine::Size parseSize(std::string_view text) {
     return {side(text.substr(0, cross)), side(cross == std::string_view::npos ? "" : text.substr(cross + 1))};
 }
 
-std::string parseAddress(const std::string& text) {
-    std::string address = text.substr(0, text.find_last_not_of('/') + 1);
-    if (!address.starts_with("http://") && !address.starts_with("https://")) {
-        reject("--backend", "an address that starts with http:// or https://", text);
-    }
-    return address;
-}
-
 std::uint64_t parseSeed(std::string_view text) {
     const auto seed = parseNumber(text);
     if (!seed) reject("--seed", "a whole number", text);
@@ -51,6 +43,14 @@ std::uint64_t parseSeed(std::string_view text) {
 }
 
 }  // namespace
+
+std::string checkBackendAddress(std::string_view source, const std::string& text) {
+    std::string address = text.substr(0, text.find_last_not_of('/') + 1);
+    if (!address.starts_with("http://") && !address.starts_with("https://")) {
+        reject(source, "an address that starts with http:// or https://", text);
+    }
+    return address;
+}
 
 std::optional<Options> parseOptions(int argc, const char* const* argv) {
     Options options;
@@ -62,7 +62,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv) {
     app.add_option("--data-dir", options.dataDirectory, "Where progress is saved")->type_name("DIR");
     add("--size", "WxH", "The window's size (1280x720)", options.windowSize, parseSize);
     app.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
-    add("--backend", "URL", "A shared server to play on", options.backendAddress, parseAddress);
+    add("--backend", "URL", "A shared server to play on", options.backendAddress,
+        [](const std::string& text) { return checkBackendAddress("--backend", text); });
     add("--seed", "N", "Repeat the same random choices", options.seed, parseSeed);
 
     try {

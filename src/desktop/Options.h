@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Geometry.h"
 
@@ -15,6 +16,10 @@ struct Options {
     std::string backendAddress;  ///< Empty to leave it to the environment.
     std::optional<std::uint64_t> seed;
 };
+
+/// The address of a backend without its closing slashes. Throws `std::runtime_error`, with a line for the
+/// user that names `source`, unless it is an http or https address.
+std::string checkBackendAddress(std::string_view source, const std::string& text);
 
 /// Nothing when the help was asked for, and printed. Throws `std::runtime_error`, with a line for the user,
 /// on an unknown option or a malformed value.

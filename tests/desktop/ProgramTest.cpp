@@ -53,7 +53,9 @@ TEST_F(GameProgram, SaysInOneLineWhyItCannotStart) {
         {{"--size", "1280x720px"}, {}, "WIDTHxHEIGHT"},
         {{"--seed", "-1"}, {}, "whole number"},
         {{"--backend", "file:///etc"}, {}, "http://"},
+        {{}, {"MAREVANE_BACKEND=localhost:8080"}, "MAREVANE_BACKEND needs an address"},
         {{}, {"SDL_KMSDRM_DEVICE_INDEX=99"}, "no display"},
+        {{}, {"SDL_VIDEODRIVER=", "WAYLAND_DISPLAY="}, "no display"},
         {{}, {"SDL_VIDEODRIVER=dummy"}, "OpenGL"},
     };
     for (const auto& [arguments, environment, complaint] : cases) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -12,16 +13,45 @@ namespace {
 
 using namespace engine;
 
+/// Drives for ten seconds and returns where the car was, checking on the way that rays and contact points
+/// meet the car where it is drawn.
 std::vector<Vec2> drive(Vec2 cameraStep) {
     TestEngine engine;
     const MotorCar car(cameraStep * 100);
+    PhysicsWorld& world = PhysicsWorld::current();
+    for (const auto& node : car.parent->getChildren()) node->getPhysicsBody()->setAllMasks(1);
+
+    std::vector<Vec2> contacts;
+    world.setContactListener(car.parent.get(), {.onPreSolve = [&](const PhysicsContact& contact) {
+                                 const PhysicsBody* wheel = car.frontWheel->getPhysicsBody();
+                                 if (&contact.a == wheel || &contact.b == wheel)
+                                     contacts.push_back(contact.point);
+                                 return true;
+                             }});
+
     std::vector<Vec2> path;
+    int framesOnTheGround = 0;
     for (int frame = 0; frame < 600; ++frame) {
         car.parent->translate(cameraStep);
-        PhysicsWorld::current().step(kFrame);
+        contacts.clear();
+        world.step(kFrame);
         path.push_back(car.body->getPosition());
+
+        // The step finds contacts where the bodies end up, which is where they are drawn next.
+        const Vec2 axle = car.frontWheel->convertToWorldSpace({});
+        framesOnTheGround += contacts.empty() ? 0 : 1;
+        for (const Vec2 point : contacts) EXPECT_NEAR((point - axle).length(), MotorCar::kWheelRadius, 0.2f);
+
+        const Vec2 centre = car.body->convertToWorldSpace({});
+        const auto found = world.queryPoint(centre);
+        EXPECT_EQ(std::count(found.begin(), found.end(), car.body->getPhysicsBody()), 1) << frame;
+        const auto hits = world.rayCast(axle + Vec2{0, 100}, axle);
+        const auto onWheel = std::ranges::find(hits, car.frontWheel->getPhysicsBody(), &RayHit::body);
+        const float top = onWheel == hits.end() ? 0 : onWheel->point.y;
+        EXPECT_NEAR(top, axle.y + MotorCar::kWheelRadius, 0.05f) << frame;
     }
     EXPECT_GT(car.frontWheel->getRotation(), 360);
+    EXPECT_GT(framesOnTheGround, 300);
     return path;
 }
 

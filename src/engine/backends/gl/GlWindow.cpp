@@ -20,6 +20,12 @@ namespace {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
+/// An empty variable counts as none.
+bool isSet(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
 void requestContext(const GLContextAttributes& bits) {
     const std::pair<SDL_GLattr, int> attributes[] = {
         {SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES},
@@ -38,10 +44,12 @@ void requestContext(const GLContextAttributes& bits) {
 }  // namespace
 
 GlWindow::VideoSystem::VideoSystem(bool offscreen) {
-    // Left to itself, SDL falls back on a driver that shows nothing. SDL_VIDEODRIVER still overrides this.
-    const char* displays = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+    // Left to itself, SDL falls back on a driver that shows nothing. A non-empty SDL_VIDEODRIVER still
+    // overrides this; an empty one would hand the choice back to SDL.
+    const char* displays = isSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm";
+    const bool ours = offscreen || !isSet("SDL_VIDEODRIVER");
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : displays,
-                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+                            ours ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
