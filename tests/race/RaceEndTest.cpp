@@ -155,6 +155,24 @@ TEST_F(SinglePlayer, AQuitBooksOnceAndNothingHappensWhileTheStateLagsBehind) {
     EXPECT_EQ(save.getTarvels()[0]->maxDist, 800);
 }
 
+using RaceEnd = SinglePlayer;
+
+TEST_F(RaceEnd, ARunThatEndsBehindItsStartScoresNothing) {
+    save.addScore(40);
+    levelTrack();
+    launch();
+    // Set back, wheels and all, by a few metres.
+    const Vec2 back{-5.5f * stats.getGlobalField<int>("point_dist"), 0};
+    user().setPosition(user().getPosition() + back);
+    for (const auto& gear : user().gears) gear->setPosition(gear->getPosition() + back);
+    step();
+    ASSERT_LT(race.getDist(Type::PLAYER), 0);
+
+    race.completed(false, false);
+    EXPECT_EQ(save.getScore(), 40);
+    EXPECT_EQ(save.getBest(), 0);
+}
+
 TEST_F(SinglePlayer, ADiamondCountsOnceAndOnlyWhileRacing) {
     save.setTutorialDiamond(true);
     launch();

@@ -78,6 +78,8 @@ float GameManager::getCheckPos() {
 int GameManager::getScore() const {
     if (raceMode == RaceMode::Multiplayer) return 0;
     const int metres = getDist(Type::PLAYER);
+    // A run that ends behind its start has cost nothing.
+    if (metres < 1) return 0;
     return parts_->zone == 1 ? metres : parts_->checkpoints.score(metres);
 }
 
