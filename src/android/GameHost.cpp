@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Settings.h"
+#include "framework/data/GameSaveData.h"
 
 namespace marevane::android {
 
@@ -30,7 +31,7 @@ bool GameHost::launch(Backends backends, Size frameSize) {
     // Before the launch, whose first messages Java may answer at once.
     setReceiving(true);
     if (app_.applicationDidFinishLaunching()) return true;
-    end();
+    stop();
     return false;
 }
 
@@ -49,6 +50,12 @@ void GameHost::enterForeground() {
 }
 
 void GameHost::end() {
+    // Java ends the game only when the process may go at any moment.
+    if (director_) GameSaveData::getInstance().save(true);
+    stop();
+}
+
+void GameHost::stop() {
     setReceiving(false);
     director_.reset();
 }

@@ -22,12 +22,15 @@ public:
     void step(float seconds);
     void enterBackground();
     void enterForeground();
+    /// Saves the game, then ends it.
     void end();
 
     /// Any thread. The engine cannot end while `handOver` runs; when there is none, the call is dropped.
     void receive(const std::function<void()>& handOver);
 
 private:
+    /// Ends the game without saving it.
+    void stop();
     void setReceiving(bool receiving);
 
     AppShell app_;

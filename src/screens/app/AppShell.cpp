@@ -2,6 +2,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/audio/AudioPlayer.h"
+#include "framework/data/GameSaveData.h"
 #include "framework/platform/FacebookManager.h"
 #include "screens/app/MainScene.h"
 
@@ -34,6 +35,8 @@ bool AppShell::applicationDidFinishLaunching() {
 }
 
 void AppShell::applicationDidEnterBackground() {
+    // A phone may end the process in the background, and the periodic save stops with the frame loop.
+    GameSaveData::getInstance().save(true);
     auto& director = Director::getInstance();
     director.stopAnimation();
     director.audio().pauseMusic();

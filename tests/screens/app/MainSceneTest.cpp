@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/data/SaveHelper.h"
 #include "race/vehicle/Player.h"
 #include "screens/app/MainScene.h"
 #include "support/GameDriver.h"
@@ -46,6 +47,18 @@ TEST(MainScene, NeitherALongFrameNorTheBackgroundMakesTheRoverJump) {
     const float moved = (game.race().player->getPosition() - before).length();
     EXPECT_GT(moved, 0);
     EXPECT_LT(moved, 500 * 0.034f) << "the speed limit, for one capped step";
+}
+
+TEST(Saving, GoingToTheBackgroundPutsTheProgressOnDisk) {
+    GameDriver game;
+    game.save().setCoins(1234);
+    game.save().setMusicStatus(false);
+
+    game.app.applicationDidEnterBackground();
+    const Json::Value progress = SaveHelper::getHashedJsonValueFromFile("saveData", FileLocation::Writable);
+    const Json::Value device = SaveHelper::getHashedJsonValueFromFile("localData", FileLocation::NotBackedUp);
+    EXPECT_EQ(progress["progressData"]["user"]["coins"], 1234);
+    EXPECT_EQ(device["musicStatus"], false);
 }
 
 TEST(Store, OnlyASuccessfulReplySetsPrices) {

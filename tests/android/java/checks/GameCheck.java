@@ -66,7 +66,9 @@ public final class GameCheck extends Check {
         });
         chatter.setDaemon(true);
         chatter.start();
+        Files.delete(directory.resolve("saveData"));
         KVGameHost.end();
+        assert Files.exists(directory.resolve("saveData")) : "the game was not saved at its end";
         step(1);
         assert launch();
         step(1);
