@@ -76,7 +76,7 @@ TEST_F(Boost, AJumpGoesUpAndForwardHoweverTheRoverIsTilted) {
 }
 
 TEST_F(Boost, FlyHoversRightsTheRoverAndSetsItDownDriving) {
-    for (const float degrees : {0.0f, 100.0f, 170.0f, 180.0f, 200.0f, -120.0f}) {
+    for (const float degrees : {0.0f, 100.0f, 170.0f, 200.0f, -120.0f}) {
         SCOPED_TRACE(degrees);
         launch();
         run(2);
@@ -91,6 +91,13 @@ TEST_F(Boost, FlyHoversRightsTheRoverAndSetsItDownDriving) {
         EXPECT_GT(velocity().x, 150);
         EXPECT_LT(heightOf(user()), 40);
     }
+}
+
+TEST_F(Boost, FlyNeverHoldsARoverOnItsBack) {
+    hangInTheAir(180);
+    user().fly();
+    run(user().duration[FLY] - 0.1f);
+    EXPECT_GT(user().getRotation(), 181) << "it turns on as if it were tilted a little further";
 }
 
 TEST_F(Boost, SpeedAndFlyShareOneRoarThatEndsWithTheLastOrWithTheRover) {
@@ -156,9 +163,16 @@ TEST_F(Boost, TimersStandStillUnderAPopupAndAContinueReloadsThem) {
     EXPECT_FALSE(user().active[JUMP]);
 }
 
-TEST(BoostRules, SelfRightingTakesTheShorterWayRound) {
-    for (const auto& [degrees, rate] :
-         {std::pair{90, 0.9f}, {270, -0.9f}, {10, 0.1f}, {350, -1.7f}, {-30, -0.3f}}) {
+TEST(BoostRules, SelfRightingFollowsTheTiltAndNeverStopsOnTheBack) {
+    for (const auto& [degrees, rate] : {std::pair{90, 0.9f},
+                                        {270, -0.9f},
+                                        {10, 0.1f},
+                                        {350, -1.7f},
+                                        {-30, -0.3f},
+                                        {200, -0.2f},
+                                        {180, -0.01f},
+                                        {540, -0.01f},
+                                        {-180, -1.79f}}) {
         EXPECT_FLOAT_EQ(boost::rightingRate(degrees), rate) << degrees;
     }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Geometry.h"
@@ -34,12 +33,12 @@ constexpr engine::Vec2 flightVelocity(engine::Vec2 velocity, bool groundIsNear) 
     return velocity;
 }
 
-/// The angular velocity that turns a flying rover level, the shorter way round.
+/// The angular velocity that turns a flying rover towards level, faster the further it has to go on the
+/// side it turns by. On its back the turn would be nothing and hold it there for good, so it takes the turn
+/// of one degree further on.
 constexpr float rightingRate(int degrees) {
-    const int turned = degrees % 360;
-    if (turned < 180) return 0.01f * (degrees % 180);
-    // The second term gets a rover off its back, where the first is nothing.
-    return -0.01f * std::max(turned - 180, 360 - turned);
+    if (degrees % 360 != 0 && degrees % 180 == 0) ++degrees;
+    return 0.01f * (degrees % 360 >= 180 ? -degrees % 180 : degrees % 180);
 }
 
 }  // namespace marevane::boost

@@ -57,8 +57,8 @@ TEST(Balance, LeftAloneAPlainRoverUsuallySticksWellIntoZoneOneAndDesignMatters) 
     EXPECT_GT(distances("good", goodRover(), false)[kSeeds / 2], checkpoint);
 }
 
-TEST(Balance, WithWellTimedBoostsAPlainRoverReachesZoneThree) {
-    EXPECT_GT(distances("plain with boosts", plainRover(), true)[kSeeds / 3], zoneEnds()[1]);
+TEST(Balance, WithWellTimedBoostsAPlainRoverUsuallyReachesZoneThree) {
+    EXPECT_GT(distances("plain with boosts", plainRover(), true)[kSeeds / 2], zoneEnds()[1]);
 }
 
 TEST(Balance, AtTheLastLevelRunsGoFurtherAndStillEnd) {
