@@ -145,14 +145,14 @@ TEST_F(Rivals, TheOpponentUsesTriggerMarkersAndTheUserDoesNot) {
     }
 }
 
-TEST_F(Rivals, ARivalsNameGivesWayWhileItWouldCoverTheUsers) {
+TEST_F(Rivals, AtTheStartBothMarkersStandOverTheOneStartingPoint) {
     levelTrack();
     launchAgainst(userWith("rival", plain), badRover());
-    const Label& name = *race.enemy->markers().nameLabel;
     step();
-    EXPECT_EQ(name.getScale(), 0);
-    run(4);
-    EXPECT_EQ(name.getScale(), 1);
+    const Markers& rival = race.enemy->markers();
+    EXPECT_EQ(rival.pointer->getPosition(), user().markers().pointer->getPosition());
+    EXPECT_EQ(rival.nameLabel->getScale(), 1);
+    EXPECT_EQ(rival.flag->getScale(), user().markers().flag->getScale());
 }
 
 TEST_F(Rivals, AnUnsoundOpponentIsRefusedAndASoundOneIsHeldToTheLevels) {

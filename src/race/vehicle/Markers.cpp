@@ -8,7 +8,7 @@
 #include "framework/services/AudioManager.h"
 #include "race/Tuning.h"
 #include "race/control/GameManager.h"
-#include "race/vehicle/Player.h"
+#include "race/rover/Rover.h"
 
 namespace marevane {
 
@@ -94,7 +94,6 @@ void Markers::step(float seconds) {
     } else {
         placeLabelsAbove();
     }
-    if (rover_.type != Type::PLAYER && race_.player) giveWayTo(race_.player->markers());
     showDistance();
     blink(seconds);
 }
@@ -174,22 +173,6 @@ void Markers::placeLabelsBeside() {
     nameLabel->setAnchorPoint({anchorX, 1});
     nameLabel->setPosition({x, at.y});
     distanceLabel->setPosition(at);
-}
-
-/// Two names on top of each other read as neither. Scaled away, since the blink has the visibility and the
-/// fades have the opacity.
-void Markers::giveWayTo(const Markers& other) {
-    flag->setScale(kFlagScale);
-    nameLabel->setScale(1);
-    const auto coversOther = [&](const Node& node) {
-        const Rect box = node.getBoundingBox();
-        return box.intersects(other.nameLabel->getBoundingBox()) ||
-               box.intersects(other.flag->getBoundingBox());
-    };
-    if (coversOther(*flag) || coversOther(*nameLabel)) {
-        flag->setScale(0);
-        nameLabel->setScale(0);
-    }
 }
 
 void Markers::showDistance() {

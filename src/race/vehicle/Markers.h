@@ -48,7 +48,6 @@ private:
     void placePointers();
     void placeLabelsAbove();
     void placeLabelsBeside();
-    void giveWayTo(const Markers& other);
     void showDistance();
     void blink(float seconds);
 
