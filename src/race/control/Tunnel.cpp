@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/app/Director.h"
 #include "engine/physics/PhysicsBody.h"
+#include "framework/Look.h"
 #include "race/Collision.h"
 #include "race/terrain/GroundProbe.h"
 #include "race/vehicle/Player.h"
@@ -33,14 +34,6 @@ Vec2 frontFoot(const Player& rover) {
     return foot;
 }
 
-/// Of triangles, whose edges stay smooth at any slope; a picture's or a rectangle's would not.
-Ref<DrawNode> makeUnitSquare() {
-    auto square = DrawNode::create();
-    square->drawTriangle({0, 0}, {1, 0}, {1, 1}, kWhite);
-    square->drawTriangle({0, 0}, {1, 1}, {0, 1}, kWhite);
-    return square;
-}
-
 }  // namespace
 
 float Tunnel::span() {
@@ -51,9 +44,11 @@ Tunnel::Tunnel(Type type) : type_(type) {}
 
 bool Tunnel::init() {
     setName(kNodeNames[type_]);
-    image_ = add(makeUnitSquare(), 10);
+    // A strip along the floor, as long as its x scale.
+    image_ = add(Sprite::create(kPixelPicture), 10);
     image_->setName(kImageNames[type_]);
-    clear();
+    image_->setAnchorPoint({0, 0});
+    image_->setScale(0, kStripThickness);
     return true;
 }
 
@@ -88,22 +83,20 @@ void Tunnel::layFloor(Vec2 from, Vec2 to) {
     floor_->setPosition({length / 2, -kFloorThickness / 2});
     floor_->setPhysicsBody(body);
     addChild(floor_);
-    image_->setVisible(true);
     image_->run(scaleTo(kGrowSeconds, {length, kStripThickness}));
 }
 
 void Tunnel::cleanUp(Player* rover) {
     if (!floor_ || (rover && rover->isInNoClip())) return;
     removeFloor();
-    image_->run(sequence(scaleTo(kShrinkSeconds, {0, kStripThickness}), hide()));
+    image_->run(scaleTo(kShrinkSeconds, {0, kStripThickness}));
     if (!rover) return;
     for (const auto& gear : rover->gears) gear->stopNoClip();
 }
 
 void Tunnel::clear() {
     removeFloor();
-    image_->setScale(0, kStripThickness);
-    image_->setVisible(false);
+    image_->setScaleX(0);
 }
 
 void Tunnel::removeFloor() {

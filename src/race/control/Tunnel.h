@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/DrawNode.h"
+#include "engine/graphics/Sprite.h"
 #include "race/RaceTypes.h"
 
 namespace marevane {
@@ -29,7 +29,7 @@ private:
     void removeFloor();
 
     const Type type_;
-    engine::Ref<engine::DrawNode> image_;  ///< Hidden when closed: its soft edge shows even at length 0.
+    engine::Ref<engine::Sprite> image_;
     engine::Ref<engine::Node> floor_;
 };
 
