@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/graphics/ClippingNode.h"
 #include "engine/graphics/Sprite.h"
 #include "race/control/Checkpoints.h"
 
@@ -31,20 +32,27 @@ private:
         engine::Ref<engine::Node> bar;  ///< Leads to the next circle.
     };
 
-    void addZone(engine::Node& strip, int zone);
+    void addZone(int zone);
+    void addClipping();
     void followRace();
+    void finish();
     /// `direction` is 1 for the next zone and -1 for the one before.
     void changeZone(int direction);
-    void showReached(int zone, bool reached);
+    /// Swaps the zone's circle for a full or an empty one inside the clipping strip.
+    void fill(int zone, bool full);
+    void awaitResults();
     void summarise();
+    /// Of the summary, in points: the stretches of the zones before `zone`.
+    float stretchesBefore(int zone) const;
 
     GameManager& race_;
     const float span_;  ///< Between two circles.
     std::array<Zone, kZones> zones_;
+    engine::Ref<engine::ClippingNode> clipping_;
     engine::Ref<engine::Node> pointer_;
-    int count_ = 1;      ///< The zone shown as current, from 1.
-    float percent_ = 0;  ///< Of that zone, as last seen.
-    bool summarised_ = false;
+    int count_ = 1;          ///< The zone shown as current, from 1.
+    float percent_ = 0;      ///< Of that zone, as last seen.
+    bool finished_ = false;  ///< The last zone is reached and the bar stands still.
 };
 
 }  // namespace marevane

@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "engine/app/Director.h"
 #include "engine/core/NotificationCenter.h"
+#include "engine/graphics/ClippingNode.h"
 #include "framework/data/StatsManager.h"
 #include "framework/services/Utils.h"
 #include "race/vehicle/Player.h"
@@ -27,6 +31,18 @@ protected:
         game.run(1.1f);
     }
 
+    /// With the first checkpoint still on the level start, so that the rover soon crosses it.
+    void reachZoneTwo() {
+        StatsManager::getInstance().setGlobalField("check1", 80);
+        StatsManager::getInstance().setGlobalField("check2", 1600);
+        start();
+        leftCircle = middleOf(*findLabel("x1"));
+        ASSERT_TRUE(game.runUntil([&] { return game.race().getCheck() == 2; }));
+        game.run(1);
+    }
+
+    Node& progressBar() const { return *game.flow().hud->getChildByName("PROGRESS_BAR"); }
+
     static void setTopOfDay(const Json::Value& rover, int metres) {
         Json::Value top;
         top["top_rover_today"] = rover;
@@ -36,7 +52,22 @@ protected:
     }
 
     GameDriver game;
+    Vec2 leftCircle;
 };
+
+bool isClipped(const Node& node) {
+    for (const Node* above = node.getParent(); above; above = above->getParent()) {
+        if (dynamic_cast<const ClippingNode*>(above)) return true;
+    }
+    return false;
+}
+
+std::vector<Node*> circlesOnScreen(std::string_view picture) {
+    return nodesOnScreen([&](const Node& node) {
+        const auto* sprite = dynamic_cast<const Sprite*>(&node);
+        return sprite && sprite->getPictureName() == picture;
+    });
+}
 
 TEST_F(Hud, FiringLocksAllBoostsForASecondAndTheFiredOneForItsCooldown) {
     start();
@@ -78,18 +109,13 @@ TEST_F(Hud, APriceTagReloadsOnlyASpentBoostAndOnlyForItsFullPrice) {
 }
 
 TEST_F(Hud, TheProgressBarScrollsWithTheZoneAndSumsTheRaceUp) {
-    StatsManager::getInstance().setGlobalField("check1", 80);  // Still on the level start.
-    StatsManager::getInstance().setGlobalField("check2", 1600);
-    start();
-    const Vec2 leftCircle = middleOf(*findLabel("x1"));
-    ASSERT_TRUE(game.runUntil([&] { return game.race().getCheck() == 2; }));
-    game.run(1);
+    reachZoneTwo();
     EXPECT_NEAR(middleOf(*findLabel("x2")).x, leftCircle.x, 0.01f);
     EXPECT_EQ(findLabel("x2")->getColor(), (Color{19, 65, 73}));
     EXPECT_EQ(findLabel("x3")->getColor(), kWhite);
 
     ASSERT_TRUE(game.driveToResults());
-    const Node& pointer = *game.flow().hud->getChildByName("PROGRESS_BAR")->getChildren().back();
+    const Node& pointer = *progressBar().getChildren().back();
     const Vec2 summed = middleOf(pointer);
     const int zone = game.race().getCheck();
     EXPECT_GT(summed.x, middleOf(*findLabel("x" + std::to_string(zone))).x);
@@ -98,6 +124,29 @@ TEST_F(Hud, TheProgressBarScrollsWithTheZoneAndSumsTheRaceUp) {
     EXPECT_NEAR(middleOf(*findLabel("x1")).y, 1.35f * 360, 0.01f);
     game.run(3);
     EXPECT_EQ(middleOf(pointer), summed);
+}
+
+TEST_F(Hud, TheProgressLineRunsToBothEdgesAndOnlyCirclesFilledInTheRaceAreClipped) {
+    reachZoneTwo();
+    const auto filled = circlesOnScreen("circle_full.png");
+    const auto empty = circlesOnScreen("circle_empty.png");
+    ASSERT_EQ(filled.size(), 1u);
+    ASSERT_EQ(empty.size(), 1u);
+    EXPECT_TRUE(isClipped(*filled[0]));
+    EXPECT_FALSE(isClipped(*empty[0]));
+
+    std::vector<std::pair<float, float>> lines;  // Scene x of both ends.
+    for (const auto& child : progressBar().getChildren()) {
+        const auto* bar = dynamic_cast<const Sprite*>(child.get());
+        if (!bar || bar->getPictureName() != "1px.png" || !bar->isVisible() || isClipped(*bar)) continue;
+        lines.emplace_back(bar->convertToWorldSpace({0, 0}).x,
+                           bar->convertToWorldSpace({bar->getWidth(), 0}).x);
+    }
+    for (const float edge : {0.0f, visibleSize().width}) {
+        EXPECT_TRUE(
+            std::ranges::any_of(lines, [&](auto line) { return line.first <= edge && edge <= line.second; }))
+            << "no line reaches x = " << edge;
+    }
 }
 
 TEST_F(Hud, TheTopOfTheDayGivesWayToThePlayerWhoPassesIt) {
