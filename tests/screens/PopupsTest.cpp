@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/NotificationCenter.h"
+#include "engine/graphics/ClippingNode.h"
 #include "engine/ui/Menu.h"
+#include "framework/data/StatsManager.h"
 #include "screens/alert/AlertNode.h"
 #include "screens/debug/TestField.h"
 #include "support/GameDriver.h"
@@ -39,6 +41,51 @@ TEST(LevelPopup, ClosesOnceAndOnlyForATouchThatBeganOutsideOrTheBackKey) {
     game.run(0.6f);
     EXPECT_EQ(game.state(), ScreenState::Garage);
     EXPECT_FALSE(findOnScreen("panel_level.png"));
+}
+
+/// The left and right edges of a node, in scene coordinates.
+std::pair<float, float> edgesOf(const Node& node) {
+    const Size size = node.getContentSize();
+    return {node.convertToWorldSpace({0, size.height / 2}).x,
+            node.convertToWorldSpace({size.width, size.height / 2}).x};
+}
+
+TEST(LevelPopup, ShowsTheFiguresOfTheSavedLevel) {
+    GameDriver game;
+    for (const int level : {1, 10}) {
+        SCOPED_TRACE(level);
+        game.save().setLevel(level);
+        const auto stat = [level](const char* field) {
+            return StatsManager::getInstance().getLocalField<int>(level, field);
+        };
+        ASSERT_TRUE(game.tapButton("LEVEL"));
+        game.run(0.5f);
+
+        const Node* panel = findOnScreen("panel_level.png");
+        ASSERT_TRUE(panel);
+        EXPECT_TRUE(showsText("LEVEL " + std::to_string(level)));
+        for (const std::string& text : {"+" + std::to_string(stat("speed_stat")) + "%",
+                                        "-" + std::to_string(stat("cooldown_stat")) + "%"}) {
+            SCOPED_TRACE(text);
+            const Label* figure = findLabel(text);
+            ASSERT_TRUE(figure);
+            EXPECT_EQ(figure->getParent(), panel);
+            EXPECT_FLOAT_EQ(figure->getPositionX(), panel->getWidth() - 0.7f * figure->getWidth());
+        }
+
+        const auto fills = nodesOnScreen([panel](Node& node) {
+            return dynamic_cast<ClippingNode*>(node.getParent()) && node.getParent()->getParent() == panel;
+        });
+        const Node* notches = findOnScreen("booster_tacche.png");
+        ASSERT_EQ(fills.size(), 1U);
+        ASSERT_TRUE(notches);
+        const auto [left, right] = edgesOf(*notches);
+        EXPECT_NEAR((edgesOf(*fills.front()).second - left) / (right - left), stat("booster_stat") / 100.0f,
+                    1e-4f);
+
+        game.pressBack();
+        ASSERT_TRUE(game.waitFor(ScreenState::Menu));
+    }
 }
 
 TEST(AlertNode, BlocksTheWholeScreenAndPostsOneAnswerWithItsValue) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/net/HttpClient.h"
 #include "framework/services/Utils.h"
 #include "race/Collision.h"
 #include "race/vehicle/Player.h"
@@ -136,6 +137,108 @@ TEST(Flow, TheTerrainStaysInViewBehindTheMenu) {
         Utils::rayCast({640, 720}, {640, -100}, hits, BodyTag::kTerrain);
         ASSERT_FALSE(hits.empty());
         EXPECT_LT(std::ranges::max(hits, {}, &Vec2::y).y, 500);
+    }
+}
+
+/// Fails every request a frame later, as with no network, and counts the logins.
+struct LoginCounter : HttpClient {
+    void send(HttpRequest request, Callback callback) override {
+        logins += request.url.ends_with("/1/login") ? 1 : 0;
+        ++pending;
+        offline.send(std::move(request),
+                     [this, callback = std::move(callback)](const HttpResponse& response) {
+                         --pending;
+                         callback(response);
+                     });
+    }
+
+    OfflineHttpClient offline;
+    int pending = 0;
+    int logins = 0;
+};
+
+TEST(Flow, ProgressIsSentOnTheEventsThatChangeItAndNotOnMereMoves) {
+    using Way = std::function<void(GameDriver&)>;
+    const Way onTheMenu = [](GameDriver&) {};
+    const Way toGarage = [](GameDriver& game) { ASSERT_TRUE(game.enterGarage()); };
+    const Way toRace = [](GameDriver& game) { ASSERT_TRUE(game.startRace()); };
+    const Way toResults = [](GameDriver& game) {
+        ASSERT_TRUE(game.startRace());
+        ASSERT_TRUE(game.driveToResults());
+    };
+    const Way toNewRover = [](GameDriver& game) {
+        ASSERT_TRUE(game.enterGarage());
+        game.drag({{900, 400}, {600, 400}, {300, 400}});
+        ASSERT_TRUE(game.tapButton("button_plus.png"));
+        ASSERT_TRUE(game.buildRover());
+    };
+    const Way toEditor = [](GameDriver& game) {
+        ASSERT_TRUE(game.enterGarage());
+        ASSERT_TRUE(game.tapButton("button_edit.png"));
+        ASSERT_TRUE(game.waitFor(EditRover));
+    };
+    const auto typingTheName = [](Way reach) {
+        return [reach](GameDriver& game) {
+            ASSERT_NO_FATAL_FAILURE(reach(game));
+            const Node* field = findOnScreen("name_area.png");
+            ASSERT_TRUE(field);
+            game.tap(middleOf(*field));
+        };
+    };
+    const auto tapAndWait = [](const char* button, ScreenState arrival) {
+        return [button, arrival](GameDriver& game) {
+            ASSERT_TRUE(game.tapButton(button));
+            ASSERT_TRUE(game.waitFor(arrival));
+        };
+    };
+    const Way endTheRace = [](GameDriver& game) {
+        ASSERT_TRUE(game.tapButton("button_exit.png"));
+        ASSERT_TRUE(game.answerAlert(kEndGame));
+        ASSERT_TRUE(game.waitFor(Garage));
+    };
+    const Way deleteTheRover = [](GameDriver& game) {
+        ASSERT_TRUE(game.tapButton("button_trash.png"));
+        ASSERT_TRUE(game.answerAlert(kYes));
+    };
+    const Way rename = [](GameDriver& game) { game.type("X"); };
+
+    const struct {
+        const char* event;
+        Way reach;
+        Way act;
+        int logins;
+    } cases[] = {
+        {"home from the results", toResults, tapAndWait("button_home.png", Menu), 1},
+        {"back to the garage from the results", toResults, tapAndWait("button_garage.png", Garage), 1},
+        {"back to the garage from a race", toRace, endTheRace, 1},
+        {"back from the editor with a new rover", toNewRover, tapAndWait("button_back.png", Garage), 1},
+        {"back from the editor with an edited rover", toEditor, tapAndWait("button_back.png", Garage), 1},
+        {"deleting a rover", toGarage, deleteTheRover, 1},
+        {"renaming a saved rover", typingTheName(toEditor), rename, 1},
+        {"opening the leaderboards", onTheMenu, tapAndWait("button_leaderboard.png", Leaderboard), 1},
+        {"menu to garage", onTheMenu, toGarage, 0},
+        {"garage to menu", toGarage, tapAndWait("button_home.png", Menu), 0},
+        {"a launch from the garage", toGarage, toRace, 0},
+        {"a launch from the editor, which saves the rover", toEditor, toRace, 0},
+        {"naming a new rover", typingTheName(toNewRover), rename, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.event);
+        const auto backend = std::make_shared<LoginCounter>();
+        GameOptions options = withWheellessRover();
+        options.http = backend;
+        GameDriver game(options);
+        // A login still under way would refuse the next one.
+        const auto settle = [&] {
+            ASSERT_TRUE(game.runUntil([&] { return backend->pending == 0; }, 5));
+            game.step();
+        };
+        ASSERT_NO_FATAL_FAILURE(test.reach(game));
+        ASSERT_NO_FATAL_FAILURE(settle());
+        const int before = backend->logins;
+        ASSERT_NO_FATAL_FAILURE(test.act(game));
+        ASSERT_NO_FATAL_FAILURE(settle());
+        EXPECT_EQ(backend->logins - before, test.logins);
     }
 }
 
