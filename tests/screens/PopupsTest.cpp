@@ -58,6 +58,8 @@ TEST(LevelPopup, ShowsTheFiguresOfTheSavedLevel) {
         const auto stat = [level](const char* field) {
             return StatsManager::getInstance().getLocalField<int>(level, field);
         };
+        // The table gives both figures alike; apart, a swap of the two would show.
+        StatsManager::getInstance().setLocalField(level, "cooldown_stat", stat("speed_stat") + 7);
         ASSERT_TRUE(game.tapButton("LEVEL"));
         game.run(0.5f);
 
