@@ -66,13 +66,21 @@ TEST(LevelPopup, ShowsTheFiguresOfTheSavedLevel) {
         const Node* panel = findOnScreen("panel_level.png");
         ASSERT_TRUE(panel);
         EXPECT_TRUE(showsText("LEVEL " + std::to_string(level)));
-        for (const std::string& text : {"+" + std::to_string(stat("speed_stat")) + "%",
-                                        "-" + std::to_string(stat("cooldown_stat")) + "%"}) {
+        const struct {
+            std::string text;
+            const char* icon;
+            float height;  ///< Of its row, as a share of the panel's.
+        } rows[] = {{"+" + std::to_string(stat("speed_stat")) + "%", "icon_speed.png", 0.65f},
+                    {"-" + std::to_string(stat("cooldown_stat")) + "%", "icon_cooldown.png", 0.4f}};
+        for (const auto& [text, icon, height] : rows) {
             SCOPED_TRACE(text);
             const Label* figure = findLabel(text);
-            ASSERT_TRUE(figure);
+            const Node* row = findOnScreen(icon);
+            ASSERT_TRUE(figure && row);
             EXPECT_EQ(figure->getParent(), panel);
             EXPECT_FLOAT_EQ(figure->getPositionX(), panel->getWidth() - 0.7f * figure->getWidth());
+            EXPECT_FLOAT_EQ(figure->getPositionY(), height * panel->getHeight());
+            EXPECT_FLOAT_EQ(row->getPositionY(), figure->getPositionY());
         }
 
         const auto fills = nodesOnScreen([panel](Node& node) {
