@@ -167,10 +167,12 @@ TEST_F(RaceEnd, ARunThatEndsBehindItsStartScoresNothing) {
     for (const auto& gear : user().gears) gear->setPosition(gear->getPosition() + back);
     step();
     ASSERT_LT(race.getDist(Type::PLAYER), 0);
+    const Json::Value dayTop = save.getTopToday();
 
     race.completed(false, false);
     EXPECT_EQ(save.getScore(), 40);
     EXPECT_EQ(save.getBest(), 0);
+    EXPECT_EQ(save.getTopToday(), dayTop);
 }
 
 TEST_F(SinglePlayer, ADiamondCountsOnceAndOnlyWhileRacing) {

@@ -97,7 +97,9 @@ void RaceEnd::bookRun() {
         rover->maxDist = save_.getBest();
         save_.editRover(race_.host().racingRoverIndex(), rover->toRecord());
     }
-    save_.updateTopToday(rover->toRecord(), metres);
+    // Like the score, a run that ends behind its start books no day's top: a negative one would
+    // stand as the day's mark and keep the next race from ever passing it.
+    if (metres >= 1) save_.updateTopToday(rover->toRecord(), metres);
 }
 
 bool RaceEnd::isMultiplayer() const {
