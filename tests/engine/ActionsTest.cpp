@@ -55,6 +55,19 @@ TEST_F(Actions, ASequencePassesUnusedTimeOn) {
     EXPECT_FALSE(node->isVisible());
 }
 
+TEST_F(Actions, OnlyTheTaggedOnesStopByTheirTag) {
+    constexpr int kSlide = 7;
+    node->run(tagged(kSlide, moveBy(1, {100, 0})));
+    node->run(moveBy(1, {0, 100}));
+    node->run(tagged(kSlide + 1, rotateBy(1, 90)));
+    engine.step(0.5f);
+    node->stopActionsByTag(kSlide);
+    engine.step(1);
+    EXPECT_NEAR(node->getPositionX(), 50, 1e-3);
+    EXPECT_EQ(node->getPositionY(), 100);
+    EXPECT_EQ(node->getRotation(), 90);
+}
+
 TEST_F(Actions, RepeatsWithoutDrift) {
     node->run(repeatForever(rotateBy(1, 360)));
     engine.step(0.7f);

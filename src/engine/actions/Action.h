@@ -17,6 +17,13 @@ public:
 
     /// Back to before the first step.
     virtual void rewind() = 0;
+
+    /// Lets its node stop it alone, with `Node::stopActionsByTag`. Untagged actions have tag 0.
+    int getTag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+
+private:
+    int tag_ = 0;
 };
 
 using ActionPtr = std::unique_ptr<Action>;

@@ -54,4 +54,7 @@ ActionPtr together(ActionPtr first, Rest... rest) {
 /// A delay, then a call.
 ActionPtr after(float seconds, std::function<void()> function);
 
+/// The same action, which `Node::stopActionsByTag` can then stop on its own.
+ActionPtr tagged(int tag, ActionPtr action);
+
 }  // namespace engine

@@ -126,4 +126,9 @@ ActionPtr after(float seconds, std::function<void()> function) {
     return sequence(delay(seconds), call(std::move(function)));
 }
 
+ActionPtr tagged(int tag, ActionPtr action) {
+    action->setTag(tag);
+    return action;
+}
+
 }  // namespace engine

@@ -117,6 +117,10 @@ void Node::run(ActionPtr action) {
     Director::getInstance().actions().add(*this, actions_.emplace_back(std::move(action)));
 }
 
+void Node::stopActionsByTag(int tag) {
+    std::erase_if(actions_, [tag](const Ref<Action>& action) { return action->getTag() == tag; });
+}
+
 void Node::scheduleUpdate(int priority) {
     Director::getInstance().scheduler().scheduleUpdate(this, priority, [this](float seconds) {
         if (running_) update(seconds);

@@ -104,6 +104,7 @@ public:
     /// first step in the next frame.
     void run(ActionPtr action);
     void stopAllActions() { actions_.clear(); }
+    void stopActionsByTag(int tag);
     bool hasRunningActions() const { return !actions_.empty(); }
 
     /// Has `update` called every frame while the node is running; lower priorities first.
