@@ -23,6 +23,8 @@ constexpr float kInSeconds = 1;
 constexpr float kOutSeconds = 0.5f;
 /// Takes a widget of a top corner out of sight.
 constexpr Vec2 kCornerLift{0, 170};
+/// Marks the progress bar's moves for the continue offer, the only ones that the race's end cuts short.
+constexpr int kOfferSlideTag = 1;
 
 /// On the screen's middle line, `halfScreens` up.
 Vec2 onCenterLine(float halfScreens) {
@@ -35,8 +37,8 @@ void dropIn(Node& widget, Vec2 rest, Vec2 away, float seconds) {
     widget.run(moveBy(seconds, -away, Ease::SineIn));
 }
 
-void slideOut(const Ref<Node>& widget, Vec2 away, Ease ease) {
-    if (widget) widget->run(moveBy(kOutSeconds, away, ease));
+void slideOut(const Ref<Node>& widget, Vec2 away, Ease ease, int tag = 0) {
+    if (widget) widget->run(tagged(tag, moveBy(kOutSeconds, away, ease)));
 }
 
 void slideOutAndHide(const Ref<Node>& widget, Vec2 away, Ease ease) {
@@ -79,8 +81,9 @@ void GameUI::handleGameOver() {
     slideOutAndHide(topToday_, screenUp(), Ease::SineOut);
     slideOutAndHide(coins_, kCornerLift, Ease::SineInOut);
     if (!progress_) return;
-    // An offer closed at once leaves its move running, which would add to this one.
-    progress_->stopAllActions();
+    // An offer closed at once leaves its move running, which would add to this one. The bar's own
+    // actions go on: a zone just crossed must still fill.
+    progress_->stopActionsByTag(kOfferSlideTag);
     progress_->run(moveTo(kOutSeconds, onCenterLine(1.35f), Ease::SineInOut));
 }
 
@@ -121,14 +124,15 @@ void GameUI::slideIn() {
 }
 
 void GameUI::addProgressBar(int zOrder) {
-    progress_ = add(at(onCenterLine(3), ProgressBarUI::create()), zOrder);
+    // Half a screen above the top, whatever the visible origin.
+    progress_ = add(at({visibleCenter().x, 1.5f * visibleSize().height}, ProgressBarUI::create()), zOrder);
     progress_->run(moveTo(kInSeconds, onCenterLine(1.6f)));
 }
 
 void GameUI::slideForOffer(float direction) {
     slideOut(exit_, kCornerLift * direction, Ease::Linear);
     slideOut(boosts_, -screenUp() * direction, Ease::Linear);
-    slideOut(progress_, screenUp() * direction, Ease::Linear);
+    slideOut(progress_, screenUp() * direction, Ease::Linear, kOfferSlideTag);
     slideOut(topToday_, screenUp() * direction, Ease::Linear);
     slideOut(coins_, kCornerLift * direction, Ease::Linear);
 }

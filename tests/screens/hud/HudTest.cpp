@@ -149,6 +149,28 @@ TEST_F(Hud, TheProgressLineRunsToBothEdgesAndOnlyCirclesFilledInTheRaceAreClippe
     }
 }
 
+TEST_F(Hud, AZoneCrossedJustBeforeTheEndStillFills) {
+    StatsManager::getInstance().setGlobalField("check1", 80);
+    start();
+    ASSERT_TRUE(game.runUntil([&] { return game.race().getCheck() == 2; }));
+    game.race().continueOffered = true;  // Declined already: this end opens the results.
+    game.race().completed(false, true);
+    ASSERT_EQ(game.state(), ScreenState::GameOver);
+
+    game.run(3);
+    EXPECT_EQ(findLabel("x2")->getColor(), (Color{19, 65, 73}));
+    EXPECT_EQ(circlesOnScreen("circle_full.png").size(), 2u);
+}
+
+TEST_F(Hud, AnOfferClosedAtOnceLeavesTheSummaryInItsPlace) {
+    start();
+    ASSERT_TRUE(game.runUntil([&] { return game.state() == ScreenState::ContinueOffer; }, 900));
+    game.pressBack();
+    ASSERT_EQ(game.state(), ScreenState::GameOver);
+    game.run(3);
+    EXPECT_NEAR(progressBar().getPositionY(), 1.35f * visibleCenter().y, 0.01f);
+}
+
 TEST_F(Hud, TheTopOfTheDayGivesWayToThePlayerWhoPassesIt) {
     setTopOfDay(Oval{}.record("Leader").toJson(), 20);
     start();
