@@ -141,6 +141,18 @@ TEST_F(Boost, ATunnelWithNoGroundBelowItsMouthStartsUnderTheRoverNotAtAHigherExi
     EXPECT_LT(race.getNoclipNode(Type::PLAYER)->getPositionY(), user().getPositionY());
 }
 
+TEST_F(Boost, ANewRaceStartsWithNoTunnelStrip) {
+    user().no_clip();
+    run(0.5f);
+    const Node& strip = *race.getNoclipNode(Type::PLAYER)->getChildByName("noclipImgPlayer");
+    ASSERT_GT(strip.getScaleX(), 0) << "the strip grows";
+
+    launch();
+    EXPECT_EQ(strip.getScaleX(), 0);
+    run(2);
+    EXPECT_EQ(strip.getScaleX(), 0);
+}
+
 TEST_F(Boost, HoldingTheScreenBrakes) {
     const float cruising = velocity().x;
     director.input().touchBegan({640, 400});

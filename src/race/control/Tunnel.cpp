@@ -95,12 +95,14 @@ void Tunnel::cleanUp(Player* rover) {
 }
 
 void Tunnel::clear() {
+    if (!floor_) return;
     removeFloor();
     image_->setScaleX(0);
 }
 
 void Tunnel::removeFloor() {
     if (floor_) std::exchange(floor_, nullptr)->removeFromParent();
+    // A strip still growing would outlive its floor, even into the next race.
     image_->stopAllActions();
 }
 

@@ -21,7 +21,7 @@ public:
     void dig(const Player& rover);
     /// Closes the tunnel once its rover has left it or is gone (null).
     void cleanUp(Player* rover);
-    /// Closes it with no animation.
+    /// Closes an open tunnel with no animation. A strip that is still shrinking from a closed one goes on.
     void clear();
 
 private:
