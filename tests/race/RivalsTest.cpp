@@ -254,6 +254,18 @@ TEST_F(Rivals, MarkersMoveToTheEdgeWithTheirRoverAndGoAfterTheRace) {
     EXPECT_FALSE(markers.exist() || markers.flag->getParent());
 }
 
+TEST_F(Rivals, ABotParkedAfterItsRaceEndsStillLosesItsMarkers) {
+    cacheBots({plain}, 1);
+    launch();
+    race.addBot();
+    run(2);
+    const auto bot = race.bot.lock();
+    race.stopGame();
+    bot->setPause();
+    run(2);
+    EXPECT_FALSE(bot->markers().exist());
+}
+
 TEST(WarningBlink, QuickensWithTheTimeStuckOrTheGap) {
     const auto halfPeriodAfter = [](float seconds, WarningBlink::Situation situation) {
         WarningBlink blink;

@@ -63,8 +63,8 @@ void Markers::endWarning() {
 }
 
 void Markers::hide() {
+    // Their actions go on: a removal that is due still takes them away.
     for (Node* marker : all()) {
-        marker->stopAllActions();
         marker->setOpacity(0);
         marker->setVisible(false);
     }
