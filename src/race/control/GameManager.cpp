@@ -147,10 +147,11 @@ void GameManager::resetCounters() {
 
 void GameManager::update(float seconds) {
     if (Player* user = player.get(); user && state == ScreenState::Racing) {
+        const bool undecided = !parts_->over;
+        if (undecided && raceMode == RaceMode::SinglePlayer) parts_->milestones.step();
         feedGround(*user);
-        if (const auto won = parts_->over ? std::nullopt : applyRules(*user, seconds)) {
+        if (const auto won = undecided ? applyRules(*user, seconds) : std::nullopt)
             return completed(*won, true);
-        }
         parts_->brake.step(*user->getPhysicsBody());
         parts_->camera.step();
     }
@@ -163,9 +164,6 @@ void GameManager::update(float seconds) {
 
 /// Whether the user has won, once the race is decided.
 std::optional<bool> GameManager::applyRules(const Player& user, float seconds) {
-    const bool singlePlayer = raceMode == RaceMode::SinglePlayer;
-    if (singlePlayer) parts_->milestones.step();
-
     Progress& own = progress(Type::PLAYER);
     const float x = user.getPositionX();
     const bool timerMayRun = !enemy || x < enemy->getPositionX();
@@ -174,7 +172,7 @@ std::optional<bool> GameManager::applyRules(const Player& user, float seconds) {
 
     if (enemy) return parts_->opponent.step(*enemy, user, seconds);
     // On top of the count in every frame: bots come twice as fast in a race as behind the menus.
-    if (singlePlayer) parts_->botPool.countDown(seconds);
+    if (raceMode == RaceMode::SinglePlayer) parts_->botPool.countDown(seconds);
     return std::nullopt;
 }
 
