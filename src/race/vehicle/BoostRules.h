@@ -33,9 +33,10 @@ constexpr engine::Vec2 flightVelocity(engine::Vec2 velocity, bool groundIsNear) 
     return velocity;
 }
 
-/// The angular velocity that turns a flying rover towards level, faster the further it has to go on the
-/// side it turns by. On its back the turn would be nothing and hold it there for good, so it takes the turn
-/// of one degree further on.
+/// The angular velocity of a flying rover tilted by `degrees`: a hundredth of the tilt's remainder by 180,
+/// negated where its remainder by 360 is 180 or more; both remainders keep the tilt's sign. So 90 turns at
+/// 0.9, 190 at -0.1, 350 at -1.7 and -30 at -0.3. On its back that would be nothing and hold it there for
+/// good, so it takes the rate of one degree further on.
 constexpr float rightingRate(int degrees) {
     if (degrees % 360 != 0 && degrees % 180 == 0) ++degrees;
     return 0.01f * (degrees % 360 >= 180 ? -degrees % 180 : degrees % 180);
