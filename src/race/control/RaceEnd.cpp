@@ -97,8 +97,8 @@ void RaceEnd::bookRun() {
         rover->maxDist = save_.getBest();
         save_.editRover(race_.host().racingRoverIndex(), rover->toRecord());
     }
-    // Like the score, a run that ends behind its start books no day's top: a negative one would
-    // stand as the day's mark and keep the next race from ever passing it.
+    // Like the score, a run of less than a metre books no day's top: one behind its start would
+    // stand as a negative mark that the next race could never pass.
     if (metres >= 1) save_.updateTopToday(rover->toRecord(), metres);
 }
 

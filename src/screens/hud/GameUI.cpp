@@ -124,7 +124,7 @@ void GameUI::slideIn() {
 }
 
 void GameUI::addProgressBar(int zOrder) {
-    // Half a screen above the top, whatever the visible origin.
+    // Half a screen above the screen's top.
     progress_ = add(at({visibleCenter().x, 1.5f * visibleSize().height}, ProgressBarUI::create()), zOrder);
     progress_->run(moveTo(kInSeconds, onCenterLine(1.6f)));
 }

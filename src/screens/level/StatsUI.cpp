@@ -79,7 +79,7 @@ void fillPanel(Node& panel, int level) {
 
 bool StatsUI::init() {
     setName("STATS");
-    // Twice the screen, so that it covers the screen wherever the popup stands.
+    // Twice the screen's size, so that no edge of it can show.
     dim_ = add(at(visibleCenter(), makeFill({2 * visibleSize().width, 2 * visibleSize().height}, kBlack, 0)),
                kLayerZOrder);
     panel_ = add(at(visibleCenter(), Sprite::create("panel_level.png")), kLayerZOrder);
